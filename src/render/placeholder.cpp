@@ -1,0 +1,1 @@
+// Painting of display lists lives here.
