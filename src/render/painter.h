@@ -1,0 +1,26 @@
+#pragma once
+// Paints a display list with QPainter, and turns pictures into PNG bytes.
+#include <QImage>
+#include <string>
+
+#include "graphics/display_list.h"
+
+class QPainter;
+
+namespace virmon::render {
+
+void paint(QPainter& painter, const graphics::DisplayList& list);
+// A new image of the list's size, background filled, list painted.
+QImage toImage(const graphics::DisplayList& list);
+// One bit per pixel, black and white (for the Word reports).
+QImage toMonochrome(const QImage& image);
+std::string toPng(const QImage& image);
+
+// Text metrics of the fonts QPainter will use.
+class QtTextMetrics : public graphics::TextMetrics {
+public:
+    int width(std::string_view utf8, const graphics::Font& font) const override;
+    int height(const graphics::Font& font) const override;
+};
+
+} // namespace virmon::render

@@ -1,1 +1,0 @@
-// Painting of display lists lives here.
