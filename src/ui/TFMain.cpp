@@ -42,6 +42,7 @@ constexpr int kFrameHeight = 32;
 
 constexpr const char* kMakerEmail = "virmon@example.org";
 constexpr const char* kMakerSite = "https://example.org/virmon";
+constexpr const char* kMakerSiteShown = "example.org/virmon";
 
 char localeSeparator() {
     const QString point = QLocale::system().decimalPoint();
@@ -122,6 +123,11 @@ void TFMain::PageControl2Change(int index) {
 }
 
 void TFMain::buildAboutPage(QWidget* page) {
+    // The label boxes were sized for a narrow bitmap face; a pixel smaller, DejaVu Sans
+    // fits the whole text into them.
+    QFont small = font();
+    small.setPixelSize(10);
+    page->setFont(small);
     auto* picture = new QLabel(page);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(8, 8, 120, 120);
@@ -158,7 +164,7 @@ void TFMain::buildAboutPage(QWidget* page) {
                QRect(368, 148, 180, 15));
     placeLabel(page, "Label32", QStringLiteral("Сайт: "), QRect(364, 164, 30, 15));
     auto* link =
-        placeLabel(page, "Label31", QString::fromLatin1(kMakerSite), QRect(394, 163, 158, 15));
+        placeLabel(page, "Label31", QString::fromLatin1(kMakerSiteShown), QRect(394, 163, 158, 15));
     QFont linkFont = link->font();
     linkFont.setUnderline(true);
     link->setFont(linkFont);

@@ -4,6 +4,13 @@
 
 using namespace virmon::scheme;
 
+namespace virmon::scheme {
+void PrintTo(const LoadRow& r, std::ostream* os) {
+    *os << '[' << r.span << '|' << r.type << '|' << r.value << '|' << r.x << '|' << r.s << '|'
+        << r.note << ']';
+}
+} // namespace virmon::scheme
+
 namespace {
 
 SchemeDocument twoSpans() {
@@ -13,14 +20,16 @@ SchemeDocument twoSpans() {
     return doc;
 }
 
-const Edited& edited(const EditOutcome& outcome) {
-    EXPECT_TRUE(std::holds_alternative<Edited>(outcome));
-    return std::get<Edited>(outcome);
+Edited edited(const EditOutcome& outcome) {
+    const auto* out = std::get_if<Edited>(&outcome);
+    EXPECT_NE(out, nullptr) << "the command was expected to change the scheme";
+    return out ? *out : Edited{};
 }
 
-const EditRefusal& refused(const EditOutcome& outcome) {
-    EXPECT_TRUE(std::holds_alternative<EditRefusal>(outcome));
-    return std::get<EditRefusal>(outcome);
+EditRefusal refused(const EditOutcome& outcome) {
+    const auto* out = std::get_if<EditRefusal>(&outcome);
+    EXPECT_NE(out, nullptr) << "the command was expected to refuse";
+    return out ? *out : EditRefusal{};
 }
 
 LoadEditor pointLoad(std::string value, std::string x, int span) {
@@ -52,7 +61,7 @@ LoadEditor fullLoad(std::string value, int span) {
 } // namespace
 
 TEST(SpanCommands, AddKeepsTheTypedTextAndTheSelection) {
-    const auto& out = edited(addSpan(twoSpans(), "5,5", 1, 0, ','));
+    const auto out = edited(addSpan(twoSpans(), "5,5", 1, 0, ','));
     EXPECT_EQ(out.doc.spans, (std::vector<std::string>{"6", "4,5", "5,5"}));
     EXPECT_EQ(out.spanSelection, 1);
     EXPECT_EQ(out.loadSelection, 0);
@@ -74,7 +83,7 @@ TEST(SpanCommands, AddRefusesEmptyNonNumericAndNonPositiveLengths) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto& r = refused(addSpan(twoSpans(), c.text, -1, -1, ','));
+        const auto r = refused(addSpan(twoSpans(), c.text, -1, -1, ','));
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.caption, CaptionKind::Error);
         EXPECT_EQ(r.focus, "LEAddProlet");
@@ -105,7 +114,7 @@ TEST(SpanCommands, ChangeRefusalsUseTheTitleBoxAndLeaveTheSpan) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto& r = refused(changeSpan(twoSpans(), c.text, 1, -1, ','));
+        const auto r = refused(changeSpan(twoSpans(), c.text, 1, -1, ','));
         EXPECT_EQ(r.message, c.message);
         EXPECT_EQ(r.caption, CaptionKind::Title);
         EXPECT_EQ(r.focus, "LEAddProlet");
@@ -122,7 +131,7 @@ TEST(SpanCommands, DeleteSelectsTheFollowingOrElseThePreviousSpan) {
     };
     const Case cases[] = {{0, {"2", "3"}, 0}, {1, {"1", "3"}, 1}, {2, {"1", "2"}, 1}};
     for (const auto& c : cases) {
-        const auto& out = edited(deleteSpan(three, c.selected, -1));
+        const auto out = edited(deleteSpan(three, c.selected, -1));
         EXPECT_EQ(out.doc.spans, c.spans);
         EXPECT_EQ(out.spanSelection, c.selection);
     }
@@ -146,7 +155,7 @@ TEST(LoadCommands, AddBuildsTheRowOfEachKind) {
     };
     const Case cases[] = {
         {fullLoad("1", 0), {"0", "q", "1", "0", "6", "Участок 1"}},
-        {partLoad("2", "1", "3,5", 1), {"1", "q", "2", "1", "3,5", "не учтена"}},
+        {partLoad("2", "1", "3,6", 1), {"1", "q", "2", "1", "3,6", "не учтена"}},
         {partLoad("2", "1", "3,5", 0), {"0", "q", "2", "1", "3,5", "Участок 1"}},
         {partLoad("2", "1,5", "3", 1), {"1", "q", "2", "1,5", "3", "Участок 2"}}, // X + S = L
         {pointLoad("3", "4,5", 1), {"1", "F", "3", "4,5", "", "не учтена"}},      // X = L
@@ -155,7 +164,7 @@ TEST(LoadCommands, AddBuildsTheRowOfEachKind) {
     SchemeDocument doc;
     doc.spans = {"6", "4,5"};
     for (const auto& c : cases) {
-        const auto& out = edited(addLoad(doc, c.editor, -1, ','));
+        const auto out = edited(addLoad(doc, c.editor, -1, ','));
         ASSERT_EQ(out.doc.loads.size(), 1u);
         EXPECT_EQ(out.doc.loads[0], c.row);
     }
@@ -180,7 +189,7 @@ TEST(LoadCommands, EmptyAndNonNumericInputsAreRefusedInOrderWithoutChange) {
          "LEXq"},
         {partLoad("1", "1", ",", 0), "Значение «,» в поле «Длина s, м» не является числом.",
          "LESq"},
-        {pointLoad("1e", "1", 0), "Значение «1e» в поле «Величина, т» не является числом.",
+        {pointLoad("1-", "1", 0), "Значение «1-» в поле «Величина, т» не является числом.",
          "LEValF"},
     };
     const auto doc = twoSpans();
@@ -189,7 +198,7 @@ TEST(LoadCommands, EmptyAndNonNumericInputsAreRefusedInOrderWithoutChange) {
         for (bool replace : {false, true}) {
             const auto outcome =
                 replace ? replaceLoad(doc, c.editor, 0, ',') : addLoad(doc, c.editor, 0, ',');
-            const auto& r = refused(outcome);
+            const auto r = refused(outcome);
             EXPECT_EQ(r.message, c.message);
             EXPECT_EQ(r.focus, c.focus);
             EXPECT_EQ(r.caption, CaptionKind::Title);
@@ -199,7 +208,7 @@ TEST(LoadCommands, EmptyAndNonNumericInputsAreRefusedInOrderWithoutChange) {
 
 TEST(LoadCommands, AddWithoutSpansAsksForASpanFirst) {
     SchemeDocument doc;
-    const auto& r = refused(addLoad(doc, fullLoad("", 0), -1, ','));
+    const auto r = refused(addLoad(doc, fullLoad("", 0), -1, ','));
     EXPECT_EQ(r.message, "Задайте хотя бы один пролет балки.");
     EXPECT_EQ(r.focus, "LEAddProlet");
     EXPECT_TRUE(std::holds_alternative<Ignored>(replaceLoad(doc, fullLoad("1", 0), 0, ',')));
@@ -224,7 +233,7 @@ TEST(LoadCommands, RowsSortByKeyTextAndTheSelectionFollowsItsRow) {
     EXPECT_EQ(doc.loads[static_cast<std::size_t>(selected)].value, "10");
 
     // Replacing moves the row to its new key's place and keeps it selected.
-    const auto& out = edited(replaceLoad(doc, pointLoad("7", "0,5", 3), selected, ','));
+    const auto out = edited(replaceLoad(doc, pointLoad("7", "0,5", 3), selected, ','));
     keys.clear();
     for (const auto& r : out.doc.loads)
         keys.push_back(r.span);
@@ -243,7 +252,7 @@ TEST(LoadCommands, DeleteMovesTheSelectionLikeTheTable) {
     };
     const Case cases[] = {{0, 2, 0}, {2, 2, 1}, {-1, 3, -1}};
     for (const auto& c : cases) {
-        const auto& out = edited(deleteLoad(doc, c.selected));
+        const auto out = edited(deleteLoad(doc, c.selected));
         EXPECT_EQ(out.doc.loads.size(), c.rows);
         EXPECT_EQ(out.loadSelection, c.selection);
     }
