@@ -32,11 +32,11 @@ int main(int argc, char** argv) {
     doc.spans = {"6", number("4.5")};
     doc.left = virmon::scheme::Hinge;
     doc.right = virmon::scheme::Fixed;
-    doc.loads = {{"0", "q", number("1.5"), "0", "6", ""},
-                 {"1", "F", "2", number("2.25"), "", ""}};
+    doc.loads = {{"0", "q", number("1.5"), "0", "6", ""}, {"1", "F", "2", number("2.25"), "", ""}};
     window.loadScheme(doc);
-    if (argc > 2) window.findChild<QTabWidget*>(QStringLiteral("PageControl2"))
-                      ->setCurrentIndex(QString::fromLocal8Bit(argv[2]).toInt());
+    if (argc > 2)
+        window.findChild<QTabWidget*>(QStringLiteral("PageControl2"))
+            ->setCurrentIndex(QString::fromLocal8Bit(argv[2]).toInt());
     window.show();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
