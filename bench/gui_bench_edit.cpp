@@ -16,16 +16,14 @@
 namespace {
 
 class SilentDialogs : public UserDialogs {
-public:
+  public:
     void message(QWidget*, const QString&, const QString&, Icon) override {}
     bool question(QWidget*, const QString&, const QString&) override { return false; }
     std::optional<QString> openFileName(QWidget*, const QString&) override { return {}; }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
         return {};
     }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
-        return {};
-    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // 50 spans of 3 to 7 m, each with a whole-span load, a part load and two forces.

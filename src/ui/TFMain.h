@@ -117,6 +117,7 @@ class TFMain : public QWidget, public MainContext {
     void showEndConditions();
     void clearVisiblePanes();
     void rebuildPicture();
+    void redrawAndRebuild();
     int selectedSpan() const;
     int selectedLoad() const;
     virmon::scheme::LoadEditor loadEditor() const;

@@ -154,6 +154,13 @@ void TFMain::RebuildForces() {
     rebuildPicture();
 }
 
+void TFMain::redrawAndRebuild() {
+    // DrawScheme, then RebuildForces, with the picture built once: the rebuild draws the
+    // whole picture again from the new model anyway.
+    if (!doc_.spans.empty()) clearVisiblePanes();
+    RebuildForces();
+}
+
 void TFMain::HighlightSpan() {
     if (doc_.spans.size() < 2) return;
     DrawScheme();
@@ -189,8 +196,7 @@ void TFMain::loadScheme(const scheme::SchemeDocument& doc) {
     doc_ = doc;
     showDocument(-1, -1);
     FillSpanChooser();
-    DrawScheme();
-    RebuildForces();
+    redrawAndRebuild();
 }
 
 // ---- applying a command ----
@@ -213,8 +219,7 @@ void TFMain::apply(const scheme::EditOutcome& outcome, bool spanCommand) {
     doc_ = edited->doc;
     showDocument(edited->spanSelection, edited->loadSelection);
     if (spanCommand) FillSpanChooser();
-    DrawScheme();
-    RebuildForces();
+    redrawAndRebuild();
 }
 
 scheme::LoadEditor TFMain::loadEditor() const {
@@ -254,8 +259,7 @@ void TFMain::BDeleteAllProletClick() {
     doc_ = edited.doc;
     showDocument(-1, edited.loadSelection);
     cbProlet_->clear();
-    DrawScheme();
-    RebuildForces();
+    redrawAndRebuild();
     // The blank redraw leaves the panes alone, so the command empties them itself.
     clearVisiblePanes();
 }
@@ -269,8 +273,7 @@ void TFMain::RGLeftClick() {
     doc_.left = rgLeft_->checkedId() < 0 ? doc_.left : rgLeft_->checkedId();
     doc_.right = rgRight_->checkedId() < 0 ? doc_.right : rgRight_->checkedId();
     FillSpanChooser();
-    DrawScheme();
-    RebuildForces();
+    redrawAndRebuild();
 }
 
 void TFMain::Button2Click() {
