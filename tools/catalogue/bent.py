@@ -1,0 +1,5 @@
+def thin_channels(type_text, corrections): return []
+def bent_channels(type_text, group, corrections): return []
+def thin_i_beams(type_text, corrections): return []
+def lipped_channels(type_text, corrections): return []
+def zeds(type_text, group, corrections): return []

@@ -1,0 +1,5 @@
+def gost_10704_tubes(t): return []
+def en_10219_circular(t): return []
+def en_10219_boxes(t, square): return []
+def tu_36_2287_boxes(t, square, corrections): return []
+def gost_30245_boxes(t, square): return []

@@ -1,0 +1,1 @@
+def split_tees(type_text, series, corrections): return []
