@@ -6,8 +6,6 @@ y axis vertical, with the section standing as its standard draws it: I-beams,
 channels and tees with the web vertical, angles with one leg on the x axis.
 """
 
-import math
-
 from geometry import circle, reversed_contour, rounded_polygon
 
 
@@ -175,7 +173,3 @@ def box(h, b, t, outer_radius, inner_radius):
     ih, ib = half_h - t, half_b - t
     inner = rounded_polygon([(ib, -ih, inner_radius), (ib, ih, inner_radius), (-ib, ih, inner_radius), (-ib, -ih, inner_radius)])
     return [outer, reversed_contour(inner)]
-
-
-def clear_radius(value):
-    return max(0.0, value) if not math.isnan(value) else 0.0
