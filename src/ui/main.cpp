@@ -1,14 +1,14 @@
-#include <QApplication>
 #include <QFont>
 #include <QScreen>
 
+#include "ui/Application.h"
 #include "ui/QtUserDialogs.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
 #include "ui/TFSy.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     const QString title = QString::fromUtf8(TFMain::kTitle);
     QApplication::setApplicationName(title);
     QFont font(QStringLiteral("DejaVu Sans"));
