@@ -385,6 +385,14 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialogs.filter, QStringLiteral("Текстовые файлы (*.txt)"));
         QVERIFY(dialogs.messages.empty());
 
+        // A file that cannot be written is reported; the scheme stays as it is.
+        dialogs.saveAnswer = dir.filePath("no/such/folder/scheme.txt");
+        click("BSave");
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QVERIFY(!lastMessage().isEmpty());
+        QVERIFY(window->scheme() == saved);
+        dialogs.messages.clear();
+
         click("BDeleteAllProlet");
         click("bClear");
         dialogs.openAnswer = dir.filePath("scheme.txt");
