@@ -326,6 +326,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(find<QLineEdit>("LEValqF")->text(), "2");
         QCOMPARE(find<QComboBox>("CBProlet")->currentIndex(), 1);
 
+        find<QLineEdit>("LEXq")->clear();
+        QTest::keyClick(find<QTableWidget>("LVLoad"), Qt::Key_Up); // the arrow keys too
+        QCOMPARE(find<QTableWidget>("LVLoad")->currentRow(), 0);
+        QVERIFY(find<QRadioButton>("RBq")->isChecked());
+        QVERIFY(find<QWidget>("Panel3")->isVisible());
+        QCOMPARE(find<QLineEdit>("LEXq")->text(), "1");
+        find<QRadioButton>("RBqF")->click();
         selectLoadRow(0);
         QVERIFY(find<QRadioButton>("RBq")->isChecked());
         QCOMPARE(find<QLineEdit>("LESq")->text(), "2");
