@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -9,6 +10,13 @@ void arrow(QPainter& p, int x, int top, int tip) {
     p.drawLine(x, top, x, tip);
     p.drawLine(x, tip, x - 3, tip - 6);
     p.drawLine(x, tip, x + 3, tip - 6);
+}
+
+// Arrows spread evenly from x1 to x2, both ends included, about `step` apart.
+void arrows(QPainter& p, int x1, int x2, int top, int tip, int step) {
+    const int gaps = std::max(1, (x2 - x1 + step / 2) / step);
+    for (int i = 0; i <= gaps; ++i)
+        arrow(p, x1 + (x2 - x1) * i / gaps, top, tip);
 }
 
 void support(QPainter& p, int x, int y) {
@@ -27,7 +35,7 @@ void dimension(QPainter& p, int x1, int x2, int y, const QString& label) {
     p.drawLine(x1, y, x2, y);
     p.drawLine(x1, y - 3, x1, y + 3);
     p.drawLine(x2, y - 3, x2, y + 3);
-    p.drawText(QRect(x1, y - 12, x2 - x1, 11), Qt::AlignHCenter | Qt::AlignBottom, label);
+    p.drawText(QRect(x1, y - 11, x2 - x1, 10), Qt::AlignHCenter | Qt::AlignBottom, label);
 }
 
 } // namespace
@@ -46,21 +54,17 @@ QPixmap loadSketch(virmon::scheme::LoadKind kind, QSize size) {
     span(p, left, right, beamY);
     switch (kind) {
     case LoadKind::FullSpan:
-        p.drawLine(left, 6, right, 6);
-        for (int x = left; x <= right; x += 12)
-            arrow(p, x, 6, beamY - 1);
-        arrow(p, right, 6, beamY - 1);
-        p.drawText(QRect(left, -2, right - left, 9), Qt::AlignCenter, QStringLiteral("q"));
+        p.drawLine(left, 11, right, 11);
+        arrows(p, left, right, 11, beamY - 1, 12);
+        p.drawText(QRect(left, 0, right - left, 11), Qt::AlignCenter, QStringLiteral("q"));
         break;
     case LoadKind::Part: {
         const int a = left + (right - left) / 3, b = right - (right - left) / 5;
         p.drawLine(a, 14, b, 14);
-        for (int x = a; x <= b; x += 10)
-            arrow(p, x, 14, beamY - 1);
-        arrow(p, b, 14, beamY - 1);
-        dimension(p, left, a, 12, QStringLiteral("x"));
-        dimension(p, a, b, 2 + 9, QString());
-        p.drawText(QRect(a, 0, b - a, 10), Qt::AlignCenter, QStringLiteral("q, s"));
+        arrows(p, a, b, 14, beamY - 1, 10);
+        p.drawText(QRect(b + 3, 8, 20, 11), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("q"));
+        dimension(p, left, a, 9, QStringLiteral("x"));
+        dimension(p, a, b, 9, QStringLiteral("s"));
         break;
     }
     case LoadKind::Point: {
