@@ -34,7 +34,8 @@ int checkTimber(Context& ctx) {
         return 2;
     }
     const auto& result = std::get<timber::TimberResult>(outcome);
-    for (const auto& message : result.messages) ctx.err << message << "\n";
+    for (const auto& message : result.messages)
+        ctx.err << message << "\n";
     printReport(result.report, result.summary, ctx.out);
     return exitCodeFor(result.summary);
 }

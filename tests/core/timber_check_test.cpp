@@ -64,8 +64,9 @@ TEST(TimberCheck, WorkedExampleOfASixMetreSpan) {
     EXPECT_EQ(line(r, 7), "Момент сопротивления сечения, W = 666.67 см3.");
     EXPECT_EQ(line(r, 8), "Момент инерции сечения, I = 6666.7 см4.");
     EXPECT_EQ(line(r, 9), "Статический момент, S = 500.00 см3.");
-    EXPECT_EQ(line(r, 10),
-              "Модуль упругости, Е = 6800 МПа (с учетом коэффициента kmod согласно п.6.1.5.3 ТКП).");
+    EXPECT_EQ(
+        line(r, 10),
+        "Модуль упругости, Е = 6800 МПа (с учетом коэффициента kmod согласно п.6.1.5.3 ТКП).");
     EXPECT_EQ(line(r, 26), "Изгиб, fmd = fmd*kmod*kx*kh*kd*ks = 13.0*0.8*1*1*1*1 = 10.40 МПа.");
     EXPECT_EQ(line(r, 32), "Qd = fv0d*I*b/S = 0.001*1.28*6666.7*100/500.00 = 1.71 т.");
     EXPECT_EQ(line(r, 39), "Md = fmd*W = 0.0001*10.40*666.67 = 0.69 т*м.");
@@ -135,7 +136,7 @@ TEST(TimberCheck, ValidationOrderStopsAtTheFirstProblem) {
     in.lekmod = "0,85";
     expectRefusal(loaded, "Значение «-» в поле «kf, из формулы (7.19)» не является числом.",
                   "lekf");
-    in.lekf = "0";  // kf = 0 divides nothing: stability then simply fails
+    in.lekf = "0"; // kf = 0 divides nothing: stability then simply fails
     expectRefusal(loaded, "Расстояние Lm должно быть больше нуля.", "leLm");
     in.leLm = "3";
     expectRefusal(loaded, "Значение «.» в поле «Mmax, т*м, из формулы (7.19)» не является числом.",
@@ -240,8 +241,10 @@ TEST(TimberCheck, ExtremeInputsNeverReachTheReportAsInfinity) {
         const char* name;
         const char* value;
     } const cases[] = {
-        {"cbH", "100000000000000000000000000000"}, {"cbB", "100000000000000000000000000000"},
-        {"cbH", "0.0000000001"},                   {"cbB", "0.0000000000001"},
+        {"cbH", "100000000000000000000000000000"},
+        {"cbB", "100000000000000000000000000000"},
+        {"cbH", "0.0000000001"},
+        {"cbB", "0.0000000000001"},
         {"lekmod", "1000000000000000000000000000000000000"},
         {"lekmod", "0.00000000000000000000000000000000000000001"},
         {"leLm", "0.00000000000000000000000000000000000000001"},

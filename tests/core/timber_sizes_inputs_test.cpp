@@ -12,12 +12,12 @@ TEST(TimberSizes, StandardPairsByExactText) {
         const char* h;
         bool standard;
     } const cases[] = {
-        {"50", "150", true},   {"16", "175", false}, {"175", "16", false}, {"275", "32", true},
-        {"275", "25", false},  {"225", "22", true},  {"200", "22", true},  {"22", "225", true},
-        {"22", "250", false},  {"16", "75", true},   {"16", "60", false},  {"150", "16", true},
-        {"100", "275", true},  {"250", "25", true},  {"250", "22", false}, {"60", "275", true},
+        {"50", "150", true},    {"16", "175", false},  {"175", "16", false},  {"275", "32", true},
+        {"275", "25", false},   {"225", "22", true},   {"200", "22", true},   {"22", "225", true},
+        {"22", "250", false},   {"16", "75", true},    {"16", "60", false},   {"150", "16", true},
+        {"100", "275", true},   {"250", "25", true},   {"250", "22", false},  {"60", "275", true},
         {"50,0", "150", false}, {" 50", "150", false}, {"50", "150 ", false}, {"180", "150", false},
-        {"50", "180", false},  {"", "", false},
+        {"50", "180", false},   {"", "", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isStandardTimberSize(c.b, c.h), c.standard) << c.b << " x " << c.h;

@@ -46,10 +46,10 @@ TEST(TimberStrengths, BendingCaseAtEachBound) {
         int grade;
         float fm;
     } const cases[] = {
-        {110, 110, 1, 14},   {130, 500, 1, 14},    {109.9f, 200, 1, 13}, {130.1f, 129, 1, 13},
-        {110, 109.9f, 1, 13}, {131, 130, 1, 15},   {150, 500, 1, 15},    {150, 120, 1, 13},
-        {130, 120, 1, 14},   {100, 200, 1, 13},    {120, 200, 0, 15},    {200, 200, 0, 16},
-        {100, 200, 0, 14},   {120, 200, 2, 10},    {200, 200, 2, 11},    {100, 200, 2, 8.5f},
+        {110, 110, 1, 14},    {130, 500, 1, 14}, {109.9f, 200, 1, 13}, {130.1f, 129, 1, 13},
+        {110, 109.9f, 1, 13}, {131, 130, 1, 15}, {150, 500, 1, 15},    {150, 120, 1, 13},
+        {130, 120, 1, 14},    {100, 200, 1, 13}, {120, 200, 0, 15},    {200, 200, 0, 16},
+        {100, 200, 0, 14},    {120, 200, 2, 10}, {200, 200, 2, 11},    {100, 200, 2, 8.5f},
     };
     for (const auto& c : cases) {
         auto in = pine(c.b, c.h);
@@ -78,17 +78,18 @@ TEST(TimberStrengths, TallSectionsTakeTheLastRowWithAMessageAndReduceByHeight) {
 TEST(TimberStrengths, HeightFactorByBand) {
     struct Case {
         float h, kh;
-    } const cases[] = {{500, 1},     {500.5f, 0.96f}, {600, 0.96f}, {601, 0.93f}, {700, 0.93f},
-                       {701, 0.9f},  {800, 0.9f},     {801, 0.85f}, {1000, 0.85f}, {1001, 0.8f}};
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(TimberStrengths(pine(120, c.h)).kh, c.kh) << c.h;
+    } const cases[] = {{500, 1},    {500.5f, 0.96f}, {600, 0.96f}, {601, 0.93f},  {700, 0.93f},
+                       {701, 0.9f}, {800, 0.9f},     {801, 0.85f}, {1000, 0.85f}, {1001, 0.8f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TimberStrengths(pine(120, c.h)).kh, c.kh) << c.h;
 }
 
 TEST(TimberStrengths, GluedLayerFactorByThickness) {
     struct Case {
         float delta, kd;
         bool message;
-    } const cases[] = {{19, 1.1f, false},  {19.5f, 1.05f, false}, {26, 1.05f, false},
-                       {26.5f, 1.0f, false}, {33, 1.0f, false},   {42, 0.95f, false},
+    } const cases[] = {{19, 1.1f, false},    {19.5f, 1.05f, false}, {26, 1.05f, false},
+                       {26.5f, 1.0f, false}, {33, 1.0f, false},     {42, 0.95f, false},
                        {45, 0.95f, true}};
     for (const auto& c : cases) {
         auto in = pine(120, 200);
@@ -162,9 +163,9 @@ TEST(TimberStrengths, SpeciesFactorsForBendingAndShear) {
     struct Case {
         int species;
         float kxm, kxv;
-    } const cases[] = {{0, 1, 1},        {1, 1.2f, 1},       {2, 0.9f, 0.9f}, {3, 0.65f, 0.65f},
-                       {4, 0.8f, 0.8f},  {5, 1.3f, 1.3f},    {6, 1.3f, 1.6f}, {7, 1.5f, 1.8f},
-                       {8, 1.1f, 1.3f},  {9, 1, 1},          {10, 0.8f, 0.8f}};
+    } const cases[] = {{0, 1, 1},       {1, 1.2f, 1},    {2, 0.9f, 0.9f}, {3, 0.65f, 0.65f},
+                       {4, 0.8f, 0.8f}, {5, 1.3f, 1.3f}, {6, 1.3f, 1.6f}, {7, 1.5f, 1.8f},
+                       {8, 1.1f, 1.3f}, {9, 1, 1},       {10, 0.8f, 0.8f}};
     for (const auto& c : cases) {
         auto in = pine(120, 200);
         in.species = c.species;

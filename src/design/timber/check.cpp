@@ -17,10 +17,16 @@ constexpr std::array<long double, 9> kDeflectionRatio = {
     1.0L / 120, 1.0L / 150, 0.005L, 0.004L, 1.0L / 300, 1.0L / 350, 0.0025L, 0.002L, 1.0L / 600,
 };
 
-float toFloat(long double value) { return static_cast<float>(value); }
+float toFloat(long double value) {
+    return static_cast<float>(value);
+}
 
-bool usable(float value) { return std::isfinite(value); }
-bool usablePositive(float value) { return std::isfinite(value) && value > 0; }
+bool usable(float value) {
+    return std::isfinite(value);
+}
+bool usablePositive(float value) {
+    return std::isfinite(value) && value > 0;
+}
 
 Refusal outOfRange(const char* object, const char* caption) {
     return Refusal{std::string("Значение в поле «") + caption +

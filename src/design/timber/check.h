@@ -28,7 +28,7 @@ struct TimberValues {
     float W = 0, I = 0, S = 0; // см3, см4, см3
     float Mmax = 0, Md = 0;    // т*м
     float Lm = 0, kf = 1, Mst = 0, kinst = 0, Mdinst = 0;
-    float Qmax = 0, Qd = 0; // т
+    float Qmax = 0, Qd = 0;   // т
     float Umax = 0, Ulim = 0; // мм
     int deflectionSpan = 0;   // from 0
     float deflectionX = 0;    // м from the left end of that span

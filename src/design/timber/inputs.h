@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, 3> kGradeItems = {"1", "2", "3"};
 
 // Standard sawn-timber sizes offered by both size lists, in list order.
 inline constexpr std::array<std::string_view, 18> kSizeItems = {
-    "16", "19", "22", "25", "32", "40", "44", "50", "60",
+    "16", "19",  "22",  "25",  "32",  "40",  "44",  "50",  "60",
     "75", "100", "125", "150", "175", "200", "225", "250", "275",
 };
 
@@ -42,7 +42,7 @@ struct TimberInputs {
     std::string cbH = "150"; // height h, мм, as typed
     int CBDrevesina = 0;     // species group, index into kSpeciesItems
     std::string CBSortDer = "2";
-    int serviceButton = 4; // which of RB1 .. RB7 is on
+    int serviceButton = 4;  // which of RB1 .. RB7 is on
     bool RBKleenoe = false; // glued section; otherwise solid ("Неклееное")
     std::string LEHSloya;   // glued layer thickness, мм
     bool CBAntipiren = false;

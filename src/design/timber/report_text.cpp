@@ -36,12 +36,12 @@ std::string toLowerCase(std::string_view text) {
 }
 
 class Formatter {
-public:
+  public:
     explicit Formatter(char separator) : sep_(separator) {}
     std::string f(float value, int digits) const { return text::F(value, 7, digits, sep_); }
     std::string g(float value) const { return text::G3(value, sep_); }
 
-private:
+  private:
     char sep_;
 };
 
@@ -156,8 +156,7 @@ void writeDeflection(Report& r, const TimberReportTexts& t, const Formatter& fmt
     r.body("Максимальный прогиб найдем решая дифференциальное уравнение изогнутой оси "
            "dy^2/dx^2=E*I*M(x).");
     r.body("Максимальный прогиб Umax = " + Umax + " мм (участок №" +
-           std::to_string(v.deflectionSpan + 1) + " при х = " + fmt.f(v.deflectionX, 3) +
-           " м).");
+           std::to_string(v.deflectionSpan + 1) + " при х = " + fmt.f(v.deflectionX, 3) + " м).");
     r.body("Допустимый прогиб Ulim = " + t.inputs.CBProgibDer + " = " + Ulim + " мм.");
     r.body(comparison("Umax = " + Umax, "Ulim = " + Ulim, t.verdicts.deflection,
                       "расчет по прогибам удовлетворителен.",
@@ -199,11 +198,11 @@ Report writeTimberSummary(const TimberReportTexts& texts) {
     s.body("");
     s.verdict(ok.shear ? "Несущая способность на сдвиг (поперечную силу) обеспечена, " + Qmax +
                              " т < " + Qd + " т."
-                       : "Несущая способность на сдвиг (поперечную силу) не обеспечена, " +
-                             Qmax + " т > " + Qd + " т.",
+                       : "Несущая способность на сдвиг (поперечную силу) не обеспечена, " + Qmax +
+                             " т > " + Qd + " т.",
               ok.shear);
-    s.verdict(ok.bending ? "Несущая способность на изгиб (момент) обеспечена, " + Mmax +
-                               " т*м < " + Md + " т*м."
+    s.verdict(ok.bending ? "Несущая способность на изгиб (момент) обеспечена, " + Mmax + " т*м < " +
+                               Md + " т*м."
                          : "Несущая способность на изгиб (момент) не обеспечена, " + Mmax +
                                " т*м > " + Md + " т*м.",
               ok.bending);
@@ -212,10 +211,9 @@ Report writeTimberSummary(const TimberReportTexts& texts) {
                            : "Устойчивость плоской формы деформирования не обеспечена, " + Mst +
                                  " т*м > " + Mdinst + " т*м.",
               ok.stability);
-    s.verdict(ok.deflection ? "Максимальный прогиб меньше допустимого, " + Umax + " мм < " + Ulim +
-                                  " мм."
-                            : "Максимальный прогиб больше допустимого, " + Umax + " мм > " +
-                                  Ulim + " мм.",
+    s.verdict(ok.deflection
+                  ? "Максимальный прогиб меньше допустимого, " + Umax + " мм < " + Ulim + " мм."
+                  : "Максимальный прогиб больше допустимого, " + Umax + " мм > " + Ulim + " мм.",
               ok.deflection);
     return s;
 }

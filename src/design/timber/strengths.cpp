@@ -97,7 +97,9 @@ float baseBendingStrength(float b, float h, std::size_t grade, std::vector<std::
 
 } // namespace
 
-std::string_view serviceButtonCaption(int button) { return serviceCondition(button).caption; }
+std::string_view serviceButtonCaption(int button) {
+    return serviceCondition(button).caption;
+}
 
 TimberStrengthValues TimberStrengths(const TimberStrengthInputs& in) {
     TimberStrengthValues v;
@@ -115,8 +117,8 @@ TimberStrengthValues TimberStrengths(const TimberStrengthInputs& in) {
     const std::size_t grade = in.grade >= 0 && in.grade < 3 ? in.grade : 1;
     v.fm = baseBendingStrength(in.b, in.h, grade, v.messages);
     // Products are formed in extended precision and kept in single precision.
-    v.fmd = static_cast<float>(static_cast<long double>(v.fm) * v.kmod * v.kxm * v.kh * v.ks *
-                               v.kd);
+    v.fmd =
+        static_cast<float>(static_cast<long double>(v.fm) * v.kmod * v.kxm * v.kh * v.ks * v.kd);
     v.fv = in.glued ? kShearGlued[grade] : kShearSolid[grade];
     v.fv0d = static_cast<float>(static_cast<long double>(v.fv) * v.kmod * v.kxv * v.ks * v.kd);
     v.E = static_cast<float>(8500.0L * v.kmod);

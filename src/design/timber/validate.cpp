@@ -11,7 +11,7 @@ namespace {
 
 // Reads one typed number; a refusal names the input when the text is not a number.
 class Reader {
-public:
+  public:
     explicit Reader(char separator) : separator_(separator) {}
 
     std::optional<float> number(const std::string& text, const char* object, const char* caption) {
@@ -35,7 +35,7 @@ public:
 
     std::optional<Refusal> refusal;
 
-private:
+  private:
     char separator_;
 };
 
@@ -91,8 +91,7 @@ validateTimberInputs(const TimberInputs& in, const analysis::BeamModel& model, c
 
     const auto yn = text::parseNumber(in.EYnDer, separator);
     if (!yn) return Refusal{text::notANumberMessage(in.EYnDer, kCaptionYn), "EYnDer"};
-    if (!(*yn > 0))
-        return Refusal{"Коэффициент перехода Yn должен быть больше нуля.", "EYnDer"};
+    if (!(*yn > 0)) return Refusal{"Коэффициент перехода Yn должен быть больше нуля.", "EYnDer"};
     out.Yn = *yn;
 
     out.grade = itemIndex(kGradeItems, in.CBSortDer);

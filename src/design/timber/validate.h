@@ -11,20 +11,20 @@
 namespace virmon::design::timber {
 
 struct ParsedTimberInputs {
-    float b = 0, h = 0; // мм, both positive
-    float delta = 0;    // glued layer, мм; 0 for a solid section
+    float b = 0, h = 0;        // мм, both positive
+    float delta = 0;           // glued layer, мм; 0 for a solid section
     std::optional<float> kmod; // typed overrides, each positive where a divisor
     std::optional<float> kf;
     std::optional<float> Lm;
     std::optional<float> Mst;
-    long double Yn = 1; // positive
-    int grade = 1;      // index of the grade item
+    long double Yn = 1;      // positive
+    int grade = 1;           // index of the grade item
     int deflectionLimit = 0; // index of the L/n item
 };
 
-std::variant<Refusal, ParsedTimberInputs>
-validateTimberInputs(const TimberInputs& inputs, const analysis::BeamModel& model,
-                     char decimalSeparator);
+std::variant<Refusal, ParsedTimberInputs> validateTimberInputs(const TimberInputs& inputs,
+                                                               const analysis::BeamModel& model,
+                                                               char decimalSeparator);
 
 // Captions of the inputs, as messages name them.
 inline constexpr const char* kCaptionWidth = "Ширина, мм";
