@@ -236,6 +236,29 @@ TEST(TimberCheck, TiesPass) {
     EXPECT_EQ(atLimit.summary.lines()[5].style, design::LineStyle::Black);
 }
 
+TEST(TimberCheck, TypedTextsAreEchoedAsTypedAndTheSpeciesInLowerCase) {
+    auto in = TimberInputs::startup('.');
+    in.cbB = "100.0";
+    in.cbH = "200.00";
+    in.CBDrevesina = 2; // "Кедр сибирский, кроме Красноярского края"
+    const auto r = result(TimberCheck(in, loadedBeam({"6"}, {"1"}), '.'));
+    EXPECT_EQ(line(r, 3), "Размеры сечения bxh - 100.0x200.00 мм.");
+    EXPECT_EQ(line(r, 4),
+              "Категория древесины по виду - кедр сибирский, кроме красноярского края.");
+    EXPECT_EQ(line(r, 32), "Qd = fv0d*I*b/S = 0.001*1.15*6666.7*100.0/500.00 = 1.54 т.");
+    EXPECT_EQ(line(r, 46),
+              "kinst = 140*b*b*kf/(Lm*h) = 140*100.0*100.0*1/(1000*6.000*200.00) = 1.167.");
+}
+
+TEST(TimberCheck, NumberBeyondSinglePrecisionIsRefusedAsTooLarge) {
+    auto in = TimberInputs::startup('.');
+    in.cbB = "1" + std::string(40, '0');
+    const auto r = refusal(TimberCheck(in, loadedBeam({"6"}, {"1"}), '.'));
+    EXPECT_EQ(r.message,
+              "Значение в поле «Ширина, мм» слишком велико или слишком мало для расчета.");
+    EXPECT_EQ(r.focus, "cbB");
+}
+
 TEST(TimberCheck, ExtremeInputsNeverReachTheReportAsInfinity) {
     struct Case {
         const char* name;

@@ -29,9 +29,7 @@ bool usablePositive(float value) {
 }
 
 Refusal outOfRange(const char* object, const char* caption) {
-    return Refusal{std::string("Значение в поле «") + caption +
-                       "» слишком велико или слишком мало для расчета.",
-                   object};
+    return outOfRangeRefusal(object, caption);
 }
 
 Refusal sectionOutOfRange() {

@@ -17,7 +17,12 @@ class Reader {
     std::optional<float> number(const std::string& text, const char* object, const char* caption) {
         if (refusal) return std::nullopt;
         auto value = text::parseFloat(text, separator_);
-        if (!value) refusal = Refusal{text::notANumberMessage(text, caption), object};
+        if (!value) {
+            // A number beyond single precision is a number all the same: say what is wrong.
+            const bool number = text::parseNumber(text, separator_).has_value();
+            refusal = number ? outOfRangeRefusal(object, caption)
+                             : Refusal{text::notANumberMessage(text, caption), object};
+        }
         return value;
     }
 
@@ -59,6 +64,12 @@ std::optional<Refusal> missingInput(const TimberInputs& in, const analysis::Beam
 }
 
 } // namespace
+
+Refusal outOfRangeRefusal(const char* object, const char* caption) {
+    return Refusal{std::string("Значение в поле «") + caption +
+                       "» слишком велико или слишком мало для расчета.",
+                   object};
+}
 
 std::variant<Refusal, ParsedTimberInputs>
 validateTimberInputs(const TimberInputs& in, const analysis::BeamModel& model, char separator) {

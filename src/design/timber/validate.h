@@ -26,6 +26,9 @@ std::variant<Refusal, ParsedTimberInputs> validateTimberInputs(const TimberInput
                                                                const analysis::BeamModel& model,
                                                                char decimalSeparator);
 
+// The refusal for a value too large or too small for the check to work with.
+Refusal outOfRangeRefusal(const char* object, const char* caption);
+
 // Captions of the inputs, as messages name them.
 inline constexpr const char* kCaptionWidth = "Ширина, мм";
 inline constexpr const char* kCaptionHeight = "Высота, мм";
