@@ -28,10 +28,6 @@ bool usablePositive(float value) {
     return std::isfinite(value) && value > 0;
 }
 
-Refusal outOfRange(const char* object, const char* caption) {
-    return outOfRangeRefusal(object, caption);
-}
-
 Refusal sectionOutOfRange() {
     return Refusal{"Размеры сечения слишком велики или слишком малы для расчета.", "cbB"};
 }
@@ -70,7 +66,7 @@ std::optional<Refusal> computeCapacities(const TimberInputs& in, const ParsedTim
 
     const TimberStrengthValues& s = v.strengths;
     if (!usable(s.fmd) || !usable(s.fv0d) || !usablePositive(s.E))
-        return outOfRange("lekmod", kCaptionKmod);
+        return outOfRangeRefusal("lekmod", kCaptionKmod);
 
     v.Mmax = model.maxima.MAbsMax;
     v.Md = toFloat(0.0001L * s.fmd * v.W);
@@ -80,8 +76,8 @@ std::optional<Refusal> computeCapacities(const TimberInputs& in, const ParsedTim
     v.kinst = toFloat(140.0L * b * b * v.kf / (1000.0L * v.Lm * h));
     v.Mdinst = toFloat(0.0001L * v.kinst * s.fmd * v.W);
     if (!usable(v.kinst) || !usable(v.Mdinst)) {
-        if (!in.leLm.empty()) return outOfRange("leLm", kCaptionLm);
-        if (!in.lekf.empty()) return outOfRange("lekf", kCaptionKf);
+        if (!in.leLm.empty()) return outOfRangeRefusal("leLm", kCaptionLm);
+        if (!in.lekf.empty()) return outOfRangeRefusal("lekf", kCaptionKf);
         return sectionOutOfRange();
     }
 
@@ -102,9 +98,9 @@ std::optional<Refusal> computeDeflection(const ParsedTimberInputs& p,
     v.Ulim = toFloat(1000.0L * model.Prolets[span].L * kDeflectionRatio[p.deflectionLimit]);
     // A stiffness near zero gives a deflection beyond single precision.
     if (!usable(toFloat(found.value)))
-        return p.kmod ? outOfRange("lekmod", kCaptionKmod) : sectionOutOfRange();
+        return p.kmod ? outOfRangeRefusal("lekmod", kCaptionKmod) : sectionOutOfRange();
     v.Umax = toFloat(static_cast<long double>(found.value) / p.Yn);
-    if (!usable(v.Umax)) return outOfRange("EYnDer", kCaptionYn);
+    if (!usable(v.Umax)) return outOfRangeRefusal("EYnDer", kCaptionYn);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "design/timber/validate.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "text/numbers.h"
