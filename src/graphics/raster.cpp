@@ -29,6 +29,15 @@ void appendLine(Point a, Point b, int penWidth, std::vector<PixelBlock>& out) {
     const bool xMajor = dx >= dy;
     const long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
     if (major == 0) return;
+    if (minor == 0) { // straight along an axis: one run (the hatching is mostly these)
+        const long first = std::min<long>(xMajor ? a.x : a.y,
+                                          (xMajor ? a.x : a.y) + (xMajor ? sx : sy) * (major - 1));
+        const PixelBlock block =
+            xMajor ? PixelBlock{static_cast<int>(first), a.y, static_cast<int>(major), 1}
+                   : PixelBlock{a.x, static_cast<int>(first), 1, static_cast<int>(major)};
+        out.push_back(widen(block, penWidth));
+        return;
+    }
     long runStart = 0;
     long runMinor = 0;
     auto flush = [&](long endExclusive) {
