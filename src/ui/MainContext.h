@@ -35,4 +35,6 @@ public:
     virtual void installNumericFilter(QWidget* input) = 0;
     // The scheme and diagram picture as it stands now (for the Word reports).
     virtual QImage schemePicture() const = 0;
+    // Shows the dialog "Ограничения расчета" with the limits text of a material.
+    virtual void showLimits(Material material) = 0;
 };
