@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/beam.h"
 #include "graphics/scheme_picture.h"
 
 namespace {
@@ -12,7 +13,6 @@ using namespace virmon;
 
 constexpr int kSpans = 50;
 constexpr int kLoadsPerSpan = 4; // 200 loads in all
-constexpr float kSpanLength = 6;
 
 scheme::SchemeDocument largeScheme() {
     scheme::SchemeDocument doc;
@@ -27,32 +27,14 @@ scheme::SchemeDocument largeScheme() {
     return doc;
 }
 
-// Forces of the size a solved model has: a grid every 0.1 m with a parabolic moment.
-analysis::BeamModel largeModel() {
-    analysis::BeamModel model;
-    model.state = analysis::SchemeState::Computed;
-    for (int k = 0; k < kSpans; ++k) {
-        analysis::TProlet span;
-        span.L = kSpanLength;
-        for (int i = 0; i <= 60; ++i) {
-            const float x = i * 0.1f;
-            span.X.push_back(x);
-            span.M.push_back(x * (kSpanLength - x) / 2 - 3);
-            span.QL.push_back(kSpanLength / 2 - x);
-            span.QR.push_back(kSpanLength / 2 - x);
-        }
-        span.QR.push_back(-kSpanLength / 2);
-        span.XQ0 = 3;
-        span.MQ0 = 1.5f;
-        model.Prolets.push_back(std::move(span));
-    }
-    model.maxima = {3, 3, 1.5f, 3};
-    return model;
+// The model as the window has it after the edit: derived and solved.
+analysis::BeamModel largeModel(const scheme::SchemeDocument& doc) {
+    return std::get<analysis::BeamModel>(analysis::rebuildForces(doc, ','));
 }
 
 void BM_SchemePicture(benchmark::State& state) {
     const auto doc = largeScheme();
-    const auto model = largeModel();
+    const auto model = largeModel(doc);
     const graphics::FixedTextMetrics metrics;
     for (auto _ : state) {
         auto picture = graphics::schemePicture(doc, model, {3, 7}, metrics, ',');
@@ -60,5 +42,17 @@ void BM_SchemePicture(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SchemePicture)->Unit(benchmark::kMillisecond);
+
+// The same with the forces solved first, as after an edit (painting not included).
+void BM_RebuildAndSchemePicture(benchmark::State& state) {
+    const auto doc = largeScheme();
+    const graphics::FixedTextMetrics metrics;
+    for (auto _ : state) {
+        const auto model = largeModel(doc);
+        auto picture = graphics::schemePicture(doc, model, {3, 7}, metrics, ',');
+        benchmark::DoNotOptimize(picture.items.data());
+    }
+}
+BENCHMARK(BM_RebuildAndSchemePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <string>
 
+#include "analysis/beam.h"
 #include "graphics/scheme_picture.h"
 #include "render/painter.h"
 
@@ -14,7 +15,6 @@ namespace {
 using namespace virmon;
 
 constexpr int kSpans = 50;
-constexpr float kSpanLength = 6;
 
 // Text metrics and painting need a GUI application; offscreen unless told otherwise. It is
 // never destroyed: tearing it down among the other statics at exit crashes.
@@ -41,32 +41,15 @@ scheme::SchemeDocument largeScheme() {
     return doc;
 }
 
-analysis::BeamModel largeModel() {
-    analysis::BeamModel model;
-    model.state = analysis::SchemeState::Computed;
-    for (int k = 0; k < kSpans; ++k) {
-        analysis::TProlet span;
-        span.L = kSpanLength;
-        for (int i = 0; i <= 60; ++i) {
-            const float x = i * 0.1f;
-            span.X.push_back(x);
-            span.M.push_back(x * (kSpanLength - x) / 2 - 3);
-            span.QL.push_back(kSpanLength / 2 - x);
-            span.QR.push_back(kSpanLength / 2 - x);
-        }
-        span.QR.push_back(-kSpanLength / 2);
-        span.XQ0 = 3;
-        span.MQ0 = 1.5f;
-        model.Prolets.push_back(std::move(span));
-    }
-    model.maxima = {3, 3, 1.5f, 3};
-    return model;
+// The model as the window has it after the edit: derived and solved.
+analysis::BeamModel largeModel(const scheme::SchemeDocument& doc) {
+    return std::get<analysis::BeamModel>(analysis::rebuildForces(doc, ','));
 }
 
 void BM_PictureBuiltAndPainted(benchmark::State& state) {
     ensureApplication();
     const auto doc = largeScheme();
-    const auto model = largeModel();
+    const auto model = largeModel(doc);
     const render::QtTextMetrics metrics;
     for (auto _ : state) {
         const auto picture = graphics::schemePicture(doc, model, {3, 7}, metrics, ',');
@@ -76,11 +59,26 @@ void BM_PictureBuiltAndPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureBuiltAndPainted)->Unit(benchmark::kMillisecond);
 
+// What the window does after every edit: forces solved, picture built and painted.
+void BM_FullEditCycle(benchmark::State& state) {
+    ensureApplication();
+    const auto doc = largeScheme();
+    const render::QtTextMetrics metrics;
+    for (auto _ : state) {
+        const auto model = largeModel(doc);
+        const auto picture = graphics::schemePicture(doc, model, {3, 7}, metrics, ',');
+        QImage image = render::toImage(picture);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FullEditCycle)->Unit(benchmark::kMillisecond);
+
 void BM_MonochromeForReport(benchmark::State& state) {
     ensureApplication();
+    const auto doc = largeScheme();
     const render::QtTextMetrics metrics;
     const QImage image =
-        render::toImage(graphics::schemePicture(largeScheme(), largeModel(), {}, metrics, ','));
+        render::toImage(graphics::schemePicture(doc, largeModel(doc), {}, metrics, ','));
     for (auto _ : state) {
         const std::string png = render::toPng(render::toMonochrome(image));
         benchmark::DoNotOptimize(png.data());

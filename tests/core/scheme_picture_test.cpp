@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analysis/beam.h"
 #include "graphics/picture_canvas.h"
 #include "graphics/scheme_picture.h"
 
@@ -416,6 +417,42 @@ TEST(SchemePicture, UnloadedBeamShowsCaptionsAndAxesOnly) {
     EXPECT_EQ(lines[1].pen, (Pen{kRed, 3}));
     EXPECT_TRUE(itemsOf<Polyline>(list).empty());
     EXPECT_TRUE(itemsOf<Ellipse>(list).empty());
+}
+
+// Through the real rebuild: two spans of 6 m under 1 т/м.п. each.
+TEST(SchemePicture, TwoLoadedSpansThroughTheRebuild) {
+    SchemeDocument doc;
+    doc.spans = {"6", "6"};
+    doc.loads = {{"0", "q", "1", "0", "6", ""}, {"1", "q", "1", "0", "6", ""}};
+    auto rebuilt = virmon::analysis::rebuildForces(doc, ',');
+    ASSERT_TRUE(std::holds_alternative<BeamModel>(rebuilt));
+    const BeamModel& model = std::get<BeamModel>(rebuilt);
+    ASSERT_TRUE(model.computed());
+    float scale = 0;
+    const auto list = schemePicture(doc, model, {}, FixedTextMetrics{}, ',', &scale);
+    EXPECT_FLOAT_EQ(scale, 563.0f / 12.0f);
+
+    std::vector<std::tuple<std::string, int, int>> labels;
+    for (const auto& t : itemsOf<Text>(list))
+        if (t.y > 115) labels.push_back({t.text, t.x, t.y});
+    // The support moment stands 70 pixels above the axis, labelled just right of the support
+    // (30 + 281.5 + 2); the span maxima hang below at 2.25 m from the outer supports.
+    const auto has = [&](const std::string& text, int x, int y) {
+        return std::find(labels.begin(), labels.end(), std::make_tuple(text, x, y)) != labels.end();
+    };
+    EXPECT_TRUE(has("-4,500", 313, 215 - 70 - 13));
+    EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                            [](const auto& l) { return std::get<0>(l) == "2,531"; }),
+              2);
+    // Shears: 2.25 at the outer supports, 3.75 either side of the middle one.
+    EXPECT_TRUE(has("2,250", 32, 410 - 42 - 13));
+    EXPECT_TRUE(has("-3,750", 311 - 1 - 36, 410 + 70 + 2));
+    EXPECT_TRUE(has("3,750", 313, 410 - 70 - 13));
+    // Node dots at both ends and over the middle support, extremum dots in both spans.
+    EXPECT_EQ(redDots(list).count(30), 1u);
+    EXPECT_EQ(redDots(list).count(311), 1u);
+    EXPECT_EQ(redDots(list).count(593), 1u);
+    EXPECT_EQ(redDots(list).size(), 5u);
 }
 
 } // namespace
