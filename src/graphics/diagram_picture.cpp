@@ -15,6 +15,12 @@ constexpr int kShearAxis = 410;
 constexpr long double kLabelledAbove = 0.001L; // smaller values are noise of the solution
 constexpr long double kExtremumAbove = 0.0001L;
 
+// Labels are left off for values that are noise of the solution, and for values that are
+// not numbers at all, which must never reach the screen or a report.
+bool labelled(long double v) {
+    return std::isfinite(v) && std::fabs(v) > kLabelledAbove;
+}
+
 // Shared by both bands: the scale along the beam and the value-to-pixel mapping.
 struct Band {
     PictureCanvas& canvas;
@@ -26,14 +32,14 @@ struct Band {
     long double nodeX() const { return px(0); }
 
     void label(long double v, long double x, long double yValue, bool belowWhenNegative) {
-        if (std::fabs(v) <= kLabelledAbove) return;
+        if (!labelled(v)) return;
         const bool below = (v < 0) == belowWhenNegative;
         const long double y = below ? yValue + 2.0L : yValue - 13.0L;
         canvas.text(toPixel(x), toPixel(y), text::formatFixed(v, 7, 3, sep), kBlack);
     }
     // Right-aligned so that the text ends `gap` pixels before the node.
     void labelBefore(long double v, int gap, long double yValue, bool belowWhenNegative) {
-        if (std::fabs(v) <= kLabelledAbove) return;
+        if (!labelled(v)) return;
         const std::string s = text::formatFixed(v, 7, 3, sep);
         const bool below = (v < 0) == belowWhenNegative;
         const long double y = below ? yValue + 2.0L : yValue - 13.0L;

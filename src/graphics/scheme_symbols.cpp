@@ -82,8 +82,11 @@ void drawDistributedLoad(PictureCanvas& canvas, long double x0, long double leng
     const long double count = std::ceil(length * 0.06666666666666667L);
     const long double first = std::max(0.0L, std::ceil((kArrowsFrom - x0) / 15.0L));
     const long double last = std::min(count - 1.0L, std::floor((kArrowsTo - x0) / 15.0L));
-    for (long double i = first; i <= last; i += 1.0L)
-        drawSmallArrow(canvas, toPixel(x0 + 15.0L * i), color);
+    // Counted in integers: at astronomic starts adding one to a real index changes nothing.
+    const long double span = std::min(last - first, kArrowsTo - kArrowsFrom);
+    if (span >= 0)
+        for (long j = 0; j <= static_cast<long>(span); ++j)
+            drawSmallArrow(canvas, toPixel(x0 + 15.0L * (first + j)), color);
     drawSmallArrow(canvas, toPixel(x0 + length), color);
     canvas.setPen(color, 1);
     canvas.line({toPixel(x0), 35}, {toPixel(x0 + length + 1.0L), 35});

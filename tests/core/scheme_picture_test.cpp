@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
@@ -417,6 +419,24 @@ TEST(SchemePicture, UnloadedBeamShowsCaptionsAndAxesOnly) {
     EXPECT_EQ(lines[1].pen, (Pen{kRed, 3}));
     EXPECT_TRUE(itemsOf<Polyline>(list).empty());
     EXPECT_TRUE(itemsOf<Ellipse>(list).empty());
+}
+
+TEST(SchemePicture, WildNumbersNeitherHangNorPrint) {
+    // A load of absurd extent still ends inside the span, and the selected force lies far
+    // to the left; both are drawn, clamped, with a bounded number of arrows.
+    auto doc =
+        oneSpanWith({{"0", "q", "1", "-1E30", "1E30", ""}, {"0", "F", "1", "-1E30", "", ""}});
+    const auto list = schemeBand(doc, {563}, {-1, 1});
+    EXPECT_LT(smallArrows(list, kBlack).size(), 1000u);
+    EXPECT_EQ(forceArrows(list, kRed), std::vector<int>{-1000000});
+
+    BeamModel model = handModel({0, 100, 563}, {1, std::nanf(""), 2}, 300, std::nanf(""));
+    model.Prolets[0].QL = {1, std::numeric_limits<float>::infinity(), 1};
+    model.maxima.QAbsMax = 1;
+    for (const auto& t : itemsOf<Text>(diagrams(model)))
+        EXPECT_TRUE(t.text.find_first_not_of("0123456789,-") == std::string::npos ||
+                    t.text.rfind("Эпюра", 0) == 0)
+            << t.text;
 }
 
 // Through the real rebuild: two spans of 6 m under 1 т/м.п. each.
