@@ -1,6 +1,7 @@
 // The painter lights exactly the pixels of the classic canvas rules, on a real QImage.
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include "graphics/scheme_picture.h"
@@ -92,6 +93,28 @@ class TestPainter : public QObject {
             for (int x = 290; x < 335 && !inked; ++x)
                 inked = qGray(image.pixel(x, y)) < 128;
         QVERIFY(inked);
+    }
+
+    // A widget is painted through QPainter; it must show the very pixels of the image.
+    void painterAndImageAgree() {
+        scheme::SchemeDocument doc;
+        doc.spans = {"4", "6"};
+        doc.left = scheme::Fixed;
+        doc.loads = {{"0", "q", "1", "0", "4", ""}, {"1", "F", "3", "2", "", ""}};
+        analysis::BeamModel model;
+        model.Prolets.resize(2);
+        model.Prolets[0].L = 4;
+        model.Prolets[1].L = 6;
+        const render::QtTextMetrics metrics;
+        const auto list = graphics::schemePicture(doc, model, {1, 1}, metrics, ',');
+        const QImage direct = render::toImage(list);
+        QImage painted(direct.size(), QImage::Format_RGB32);
+        painted.fill(QColor(240, 240, 240));
+        {
+            QPainter painter(&painted);
+            render::paint(painter, list);
+        }
+        QCOMPARE(painted, direct);
     }
 
     void monochromeAndPng() {
