@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QtTest>
 
+#include "graphics/display_list.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
@@ -112,6 +114,22 @@ class MainWindowTest : public QObject {
         auto* list = find<QListWidget>("LBProlet");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(r)).center());
+    }
+    // The red 3-pixel mark on the beam axis, as (from, to) pixel abscissae; (-1, -1) if none.
+    std::pair<int, int> redSpanMark() const {
+        namespace g = virmon::graphics;
+        for (const auto& item : window->picture().items)
+            if (const auto* line = std::get_if<g::Line>(&item))
+                if (line->pen == g::Pen{g::kRed, 3} && line->a.y == 56 && line->b.y == 56)
+                    return {line->a.x, line->b.x};
+        return {-1, -1};
+    }
+    bool redText(const QString& text) const {
+        namespace g = virmon::graphics;
+        for (const auto& item : window->picture().items)
+            if (const auto* t = std::get_if<g::Text>(&item))
+                if (t->color == g::kRed && QString::fromStdString(t->text) == text) return true;
+        return false;
     }
     QString lastMessage() const {
         return dialogs.messages.empty() ? QString() : dialogs.messages.back().text;
@@ -354,6 +372,39 @@ class MainWindowTest : public QObject {
         QCOMPARE(find<QTableWidget>("LVLoad")->currentRow(), 0);
         click("bClear");
         QCOMPARE(find<QTableWidget>("LVLoad")->rowCount(), 0);
+    }
+
+    void redMarksFollowTheChooserAndTheRowAndRedrawsClearThePanes() {
+        auto* pane = find<QTextEdit>("RichEdit2");
+        addSpans({"6"});
+        pane->setPlainText("summary");
+        auto* chooser = find<QComboBox>("CBProlet");
+        emit chooser->activated(0); // one span: nothing to highlight, nothing redrawn
+        QCOMPARE(redSpanMark(), std::make_pair(-1, -1));
+        QCOMPARE(pane->toPlainText(), "summary");
+
+        addSpans({"4"});
+        QVERIFY(pane->toPlainText().isEmpty()); // every edit redraws the scheme
+        QCOMPARE(redSpanMark().first, 30);      // the chooser stands at the first span
+        pane->setPlainText("summary");
+        chooser->setCurrentIndex(1);
+        emit chooser->activated(1);
+        QCOMPARE(redSpanMark().first, 30 + int(window->ScaleX() * 6));
+        QVERIFY(qAbs(redSpanMark().second - (623 - 30)) <= 1); // the beam's right end
+        QVERIFY(pane->toPlainText().isEmpty());
+
+        type("LEValqF", "1");
+        click("bAdd"); // on span 2, the chooser's choice
+        QVERIFY(!redText(num("1.00")));
+        selectLoadRow(0);
+        QVERIFY(redText(num("1.00")));
+        QCOMPARE(redSpanMark().first, 30 + int(window->ScaleX() * 6));
+
+        // Emptying the scheme blanks the picture and still empties the panes.
+        pane->setPlainText("summary");
+        click("BDeleteAllProlet");
+        QVERIFY(window->picture().items.size() <= 1);
+        QVERIFY(pane->toPlainText().isEmpty());
     }
 
     void tabsSetTheirWindowSizes() {
