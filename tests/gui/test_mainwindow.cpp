@@ -512,6 +512,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialog.memo2()->document()->blockCount(), 28);
         QVERIFY(dialog.memo1()->isReadOnly() && dialog.memo3()->isReadOnly());
         QVERIFY(!dialog.memo2()->isReadOnly());
+
+        // Shown modally from the window; the timber text keeps what the user typed.
+        window->setLimitsDialog(&dialog);
+        dialog.memo2()->appendPlainText("примечание");
+        for (Material m : {Material::Steel, Material::Timber}) {
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+            window->showLimits(m);
+            QCOMPARE(dialog.memo2()->isVisibleTo(&dialog), m == Material::Timber);
+        }
+        QVERIFY(dialog.memo2()->toPlainText().endsWith("примечание"));
     }
 
     void siteLabelOpensTheWebPage() {
