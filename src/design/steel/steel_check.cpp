@@ -166,10 +166,15 @@ SteelOutcome SteelCheck(const SteelInputs& inputs, const analysis::BeamModel& mo
 
     const int typeIndex = profileTypeIndex(inputs.CBTypeProkat);
     if (typeIndex < 0) return Refusal{"Выберите тип профиля из списка.", "CBTypeProkat"};
-    if (inputs.CBMarkaProkat.empty())
+    if (inputs.CBMarkaProkat.empty()) {
+        // An empty list of designations: either the catalogue cannot be read at all, or it
+        // holds nothing of this type.
+        auto grades = FillProfileGrades(catalogue, inputs.CBTypeProkat);
+        if (auto* refusal = std::get_if<Refusal>(&grades)) return *refusal;
         return Refusal{"В каталоге профилей нет ни одного профиля типа «" + inputs.CBTypeProkat +
                            "». Выберите другой тип профиля.",
                        "CBTypeProkat"};
+    }
     const int gradeIndex = steelGradeIndex(inputs.CBSteel);
     if (gradeIndex < 0) return Refusal{"Выберите сталь из списка.", "CBSteel"};
     const int limitIndex = deflectionLimitIndex(inputs.CBProgibMet);
