@@ -67,9 +67,9 @@ bool readValues(const std::vector<std::string>& args, size_t from, cli::Context&
 
 int deflection(const std::vector<std::string>& args, cli::Context& ctx) {
     float a = 1, b = 1;
-    if (args.size() == 4) return usage();
-    if (args.size() >= 5) {
-        auto pa = text::parseFloat(args[3], ctx.sep), pb = text::parseFloat(args[4], ctx.sep);
+    if (args.size() == 3 || args.size() > 4) return usage();
+    if (args.size() == 4) {
+        auto pa = text::parseFloat(args[2], ctx.sep), pb = text::parseFloat(args[3], ctx.sep);
         if (!pa || !pb || !(*pa > 0) || !(*pb > 0)) {
             std::cerr << "Множители жесткости A и B должны быть положительными числами.\n";
             return 2;
