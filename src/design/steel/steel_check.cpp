@@ -74,6 +74,90 @@ SectionOutcome readSection(const SteelInputs& inputs, int family,
     return section;
 }
 
+// The scheme, its load and the two factors, in the order the tab asks for them.
+std::optional<Refusal> checkTabFilled(const SteelInputs& inputs, const analysis::BeamModel& model) {
+    if (model.Prolets.empty() || model.state == analysis::SchemeState::NoSpans)
+        return Refusal{"Задайте расчетную схему.", ""};
+    // A scheme that cannot carry load has no forces: nothing to check against.
+    if (!model.computed() || !(model.maxima.MAbsMax >= 0.001f))
+        return Refusal{"Задайте нагрузку.", ""};
+    if (inputs.EYc.empty()) return Refusal{"Задайте величину коэффициента Yc.", "EYc"};
+    if (inputs.EYnMet.empty()) return Refusal{std::string(kYnMissing), "EYnMet"};
+    return std::nullopt;
+}
+
+// The list items chosen on the tab, as indices.
+struct Choices {
+    int type = 0, grade = 0, limit = 0;
+};
+
+std::variant<Choices, Refusal> resolveChoices(const SteelInputs& inputs,
+                                              const std::filesystem::path& catalogue) {
+    Choices choices;
+    choices.type = profileTypeIndex(inputs.CBTypeProkat);
+    if (choices.type < 0) return Refusal{"Выберите тип профиля из списка.", "CBTypeProkat"};
+    if (inputs.CBMarkaProkat.empty()) {
+        // An empty list of designations: either the catalogue cannot be read at all, or it
+        // holds nothing of this type.
+        auto grades = FillProfileGrades(catalogue, inputs.CBTypeProkat);
+        if (auto* refusal = std::get_if<Refusal>(&grades)) return *refusal;
+        return Refusal{"В каталоге профилей нет ни одного профиля типа «" + inputs.CBTypeProkat +
+                           "». Выберите другой тип профиля.",
+                       "CBTypeProkat"};
+    }
+    choices.grade = steelGradeIndex(inputs.CBSteel);
+    if (choices.grade < 0) return Refusal{"Выберите сталь из списка.", "CBSteel"};
+    choices.limit = deflectionLimitIndex(inputs.CBProgibMet);
+    if (choices.limit < 0) return Refusal{"Выберите предельный прогиб из списка.", "CBProgibMet"};
+    return choices;
+}
+
+std::optional<Refusal> readFactors(const SteelInputs& inputs, char sep, SteelValues& v) {
+    const auto yc = text::parseFloat(inputs.EYc, sep);
+    if (!yc) return Refusal{text::notANumberMessage(inputs.EYc, "Yc"), "EYc"};
+    const auto yn = text::parseFloat(inputs.EYnMet, sep);
+    if (!yn) return Refusal{text::notANumberMessage(inputs.EYnMet, "Yn"), "EYnMet"};
+    // Yn divides the deflection; zero (or a negative factor, which would turn any deflection
+    // into a pass) is no factor at all.
+    if (!(*yn > 0)) return Refusal{std::string(kYnMissing), "EYnMet"};
+    v.Yc = *yc;
+    v.Yn = *yn;
+    return std::nullopt;
+}
+
+// Ry from the rolled thickness (the thicker of web and flange), then formulas (28) and (29);
+// the shear formula takes the web.
+void computeCapacities(int grade, SteelResult& result) {
+    SteelValues& v = result.values;
+    v.t = v.Ts > v.Tf ? v.Ts : v.Tf;
+    if (const auto ry = designResistance(grade, v.t)) {
+        v.Ry = *ry;
+    } else {
+        result.messages.emplace_back(kFallbackRyMessage);
+        v.Ry = kFallbackRy;
+    }
+    v.Rs = static_cast<float>(0.58L * v.Ry);
+    v.Md = static_cast<float>(0.0001L * v.Yc * v.Ry * v.W);
+    v.Qd = std::fabs(v.S) > 0.001f ? static_cast<float>(0.001L * v.Yc * v.Rs * v.I * v.Ts / v.S)
+                                   : 0.0f;
+}
+
+// The largest deflection under characteristic loads and its limit in the span holding it.
+void computeDeflection(const analysis::BeamModel& model, const DeflectionSolver& solver, int limit,
+                       SteelResult& result) {
+    SteelValues& v = result.values;
+    const analysis::DeflectionResult deflection = solver(model, v.I, v.E);
+    for (const std::string& warning : deflection.warnings)
+        result.messages.push_back(warning);
+    const int spans = static_cast<int>(model.Prolets.size());
+    v.span = deflection.span >= 0 && deflection.span < spans ? deflection.span : 0;
+    v.x = deflection.x;
+    v.Umax = static_cast<float>(static_cast<long double>(deflection.value) / v.Yn);
+    v.Ulim = static_cast<float>(1000.0L * model.Prolets[v.span].L * kDeflectionFactors[limit]);
+    v.Mmax = model.maxima.MAbsMax;
+    v.Qmax = model.maxima.QAbsMax;
+}
+
 bool allFinite(const SteelValues& v) {
     for (float value :
          {v.Ts, v.Tf, v.I, v.W, v.S, v.Yc, v.Yn, v.Ry, v.Rs, v.Md, v.Qd, v.Umax, v.Ulim, v.x})
@@ -156,77 +240,26 @@ SteelOutcome SteelCheck(const SteelInputs& inputs, const analysis::BeamModel& mo
 SteelOutcome SteelCheck(const SteelInputs& inputs, const analysis::BeamModel& model,
                         const std::filesystem::path& catalogue, char sep,
                         const DeflectionSolver& solver) {
-    if (model.Prolets.empty() || model.state == analysis::SchemeState::NoSpans)
-        return Refusal{"Задайте расчетную схему.", ""};
-    // A scheme that cannot carry load has no forces: nothing to check against.
-    if (!model.computed() || !(model.maxima.MAbsMax >= 0.001f))
-        return Refusal{"Задайте нагрузку.", ""};
-    if (inputs.EYc.empty()) return Refusal{"Задайте величину коэффициента Yc.", "EYc"};
-    if (inputs.EYnMet.empty()) return Refusal{std::string(kYnMissing), "EYnMet"};
+    if (auto refusal = checkTabFilled(inputs, model)) return *refusal;
+    auto chosen = resolveChoices(inputs, catalogue);
+    if (auto* refusal = std::get_if<Refusal>(&chosen)) return *refusal;
+    const Choices& choices = std::get<Choices>(chosen);
 
-    const int typeIndex = profileTypeIndex(inputs.CBTypeProkat);
-    if (typeIndex < 0) return Refusal{"Выберите тип профиля из списка.", "CBTypeProkat"};
-    if (inputs.CBMarkaProkat.empty()) {
-        // An empty list of designations: either the catalogue cannot be read at all, or it
-        // holds nothing of this type.
-        auto grades = FillProfileGrades(catalogue, inputs.CBTypeProkat);
-        if (auto* refusal = std::get_if<Refusal>(&grades)) return *refusal;
-        return Refusal{"В каталоге профилей нет ни одного профиля типа «" + inputs.CBTypeProkat +
-                           "». Выберите другой тип профиля.",
-                       "CBTypeProkat"};
-    }
-    const int gradeIndex = steelGradeIndex(inputs.CBSteel);
-    if (gradeIndex < 0) return Refusal{"Выберите сталь из списка.", "CBSteel"};
-    const int limitIndex = deflectionLimitIndex(inputs.CBProgibMet);
-    if (limitIndex < 0) return Refusal{"Выберите предельный прогиб из списка.", "CBProgibMet"};
-
-    auto read = readSection(inputs, ProfileFamily(typeIndex), catalogue, sep);
+    auto read = readSection(inputs, ProfileFamily(choices.type), catalogue, sep);
     if (auto* refusal = std::get_if<Refusal>(&read)) return *refusal;
     if (auto* ask = std::get_if<NeedsStaticMoment>(&read)) return *ask;
-    const Section& section = std::get<Section>(read);
 
     SteelResult result;
     SteelValues& v = result.values;
-    const auto yc = text::parseFloat(inputs.EYc, sep);
-    if (!yc) return Refusal{text::notANumberMessage(inputs.EYc, "Yc"), "EYc"};
-    const auto yn = text::parseFloat(inputs.EYnMet, sep);
-    if (!yn) return Refusal{text::notANumberMessage(inputs.EYnMet, "Yn"), "EYnMet"};
-    // Yn divides the deflection; zero (or a negative factor, which would turn any deflection
-    // into a pass) is no factor at all.
-    if (!(*yn > 0)) return Refusal{std::string(kYnMissing), "EYnMet"};
-    v.Yc = *yc;
-    v.Yn = *yn;
-
+    if (auto refusal = readFactors(inputs, sep, v)) return *refusal;
+    const Section& section = std::get<Section>(read);
     v.Ts = section.Ts;
     v.Tf = section.Tf;
     v.I = section.I;
     v.W = section.W;
     v.S = section.S;
-    v.t = v.Ts > v.Tf ? v.Ts : v.Tf;
-    if (const auto ry = designResistance(gradeIndex, v.t)) {
-        v.Ry = *ry;
-    } else {
-        result.messages.emplace_back(kFallbackRyMessage);
-        v.Ry = kFallbackRy;
-    }
-    v.Rs = static_cast<float>(0.58L * v.Ry);
-    v.Md = static_cast<float>(0.0001L * v.Yc * v.Ry * v.W);
-    v.Qd = std::fabs(v.S) > 0.001f ? static_cast<float>(0.001L * v.Yc * v.Rs * v.I * v.Ts / v.S)
-                                   : 0.0f;
-
-    const analysis::DeflectionResult deflection = solver(model, v.I, v.E);
-    for (const std::string& warning : deflection.warnings)
-        result.messages.push_back(warning);
-    const int span =
-        deflection.span >= 0 && deflection.span < static_cast<int>(model.Prolets.size())
-            ? deflection.span
-            : 0;
-    v.Umax = static_cast<float>(static_cast<long double>(deflection.value) / v.Yn);
-    v.span = span;
-    v.x = deflection.x;
-    v.Ulim = static_cast<float>(1000.0L * model.Prolets[span].L * kDeflectionFactors[limitIndex]);
-    v.Mmax = model.maxima.MAbsMax;
-    v.Qmax = model.maxima.QAbsMax;
+    computeCapacities(choices.grade, result);
+    computeDeflection(model, solver, choices.limit, result);
     if (!allFinite(v))
         return Refusal{"Расчет невозможен: значения профиля «" + inputs.CBMarkaProkat +
                            "» или коэффициентов выходят за пределы допустимых чисел.",
@@ -235,7 +268,7 @@ SteelOutcome SteelCheck(const SteelInputs& inputs, const analysis::BeamModel& mo
     result.bendingPasses = v.Md >= v.Mmax;
     result.shearPasses = v.Qd >= v.Qmax;
     result.deflectionPasses = v.Umax <= v.Ulim;
-    writeSteelReport(result, inputs, profileTypes()[typeIndex].phrase, sep);
+    writeSteelReport(result, inputs, profileTypes()[choices.type].phrase, sep);
     writeSteelSummary(result, sep);
     return result;
 }
