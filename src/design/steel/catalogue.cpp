@@ -1,5 +1,7 @@
 #include "design/steel/catalogue.h"
 
+#include <limits>
+
 #include <pugixml.hpp>
 
 #include "text/numbers.h"
@@ -182,7 +184,8 @@ std::variant<float, Refusal> profileNumber(const std::filesystem::path& catalogu
                                            std::string_view text, char decimalSeparator) {
     const auto value = CatalogueNumber(text, decimalSeparator);
     // A value beyond single precision would reach the report as infinity.
-    if (!value || *value > 3.4e38L || *value < -3.4e38L)
+    constexpr long double kLargest = std::numeric_limits<float>::max();
+    if (!value || *value > kLargest || *value < -kLargest)
         return Refusal{"В каталоге профилей " + fileName(catalogue) + " у " + profileName(record) +
                            " значение " + inQuotes(text) + " поля " + inQuotes(fieldName) +
                            " не является числом.",
