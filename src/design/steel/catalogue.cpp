@@ -179,9 +179,10 @@ std::variant<ProfileRecord, Refusal> ReadProfileRecord(const std::filesystem::pa
                    "CBMarkaProkat"};
 }
 
-std::variant<float, Refusal> profileNumber(const std::filesystem::path& catalogue,
-                                           const ProfileRecord& record, std::string_view fieldName,
-                                           std::string_view text, char decimalSeparator) {
+std::variant<long double, Refusal> profileNumber(const std::filesystem::path& catalogue,
+                                                 const ProfileRecord& record,
+                                                 std::string_view fieldName, std::string_view text,
+                                                 char decimalSeparator) {
     const auto value = CatalogueNumber(text, decimalSeparator);
     // A value beyond single precision would reach the report as infinity.
     constexpr long double kLargest = std::numeric_limits<float>::max();
@@ -190,7 +191,7 @@ std::variant<float, Refusal> profileNumber(const std::filesystem::path& catalogu
                            " значение " + inQuotes(text) + " поля " + inQuotes(fieldName) +
                            " не является числом.",
                        "CBMarkaProkat"};
-    return static_cast<float>(*value);
+    return *value;
 }
 
 } // namespace virmon::design::steel

@@ -73,10 +73,11 @@ std::variant<ProfileRecord, Refusal> ReadProfileRecord(const std::filesystem::pa
                                                        std::string_view type,
                                                        std::string_view marka);
 
-// One numeric field of a record in single precision, or a refusal naming the file, the
-// profile and the field.
-std::variant<float, Refusal> profileNumber(const std::filesystem::path& catalogue,
-                                           const ProfileRecord& record, std::string_view fieldName,
-                                           std::string_view text, char decimalSeparator);
+// One numeric field of a record (within single-precision range), or a refusal naming the
+// file, the profile and the field.
+std::variant<long double, Refusal> profileNumber(const std::filesystem::path& catalogue,
+                                                 const ProfileRecord& record,
+                                                 std::string_view fieldName, std::string_view text,
+                                                 char decimalSeparator);
 
 } // namespace virmon::design::steel

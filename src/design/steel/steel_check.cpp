@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "design/steel/catalogue.h"
 #include "design/steel/resistance.h"
@@ -42,15 +43,17 @@ SectionOutcome readSection(const SteelInputs& inputs, int family,
 
     Section section;
     std::optional<Refusal> failure;
-    auto number = [&](float& into, std::string_view name, const std::string& text) {
+    auto number = [&](auto& into, std::string_view name, const std::string& text) {
         if (failure) return;
         auto value = profileNumber(catalogue, record, name, text, sep);
         if (auto* refusal = std::get_if<Refusal>(&value))
             failure = *refusal;
         else
-            into = std::get<float>(value);
+            into =
+                static_cast<std::remove_reference_t<decltype(into)>>(std::get<long double>(value));
     };
-    float ts = 0, tf = 0;
+    // The thicknesses turn into mm before they are stored.
+    long double ts = 0, tf = 0;
     number(ts, "Ts", record.Ts);
     number(tf, "Tf", record.Tf);
     number(section.W, turned ? "Wy" : "Wx", turned ? record.Wy : record.Wx);
