@@ -29,7 +29,9 @@ inline analysis::BeamModel uniformBeam(const std::string& length, const std::str
     return std::get<analysis::BeamModel>(std::move(rebuilt));
 }
 
-inline ConcreteInputs defaults() { return design::concrete::defaultConcreteInputs('.'); }
+inline ConcreteInputs defaults() {
+    return design::concrete::defaultConcreteInputs('.');
+}
 
 inline ConcreteInputs with(std::vector<std::pair<std::string, std::string>> values) {
     ConcreteInputs in = defaults();
@@ -57,10 +59,17 @@ inline std::vector<std::string> marked(const design::Report& report) {
     for (const auto& line : report.lines()) {
         std::string mark;
         switch (line.style) {
-        case design::LineStyle::Heading: mark = "# "; break;
-        case design::LineStyle::Subheading: mark = "## "; break;
-        case design::LineStyle::Red: mark = "! "; break;
-        default: break;
+        case design::LineStyle::Heading:
+            mark = "# ";
+            break;
+        case design::LineStyle::Subheading:
+            mark = "## ";
+            break;
+        case design::LineStyle::Red:
+            mark = "! ";
+            break;
+        default:
+            break;
         }
         out.push_back(mark + line.text);
     }
