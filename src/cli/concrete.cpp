@@ -20,7 +20,8 @@ int checkConcrete(Context& ctx) {
         return 2;
     }
     const auto& result = std::get<ConcreteResult>(outcome);
-    for (const auto& message : result.messages) ctx.err << message << '\n';
+    for (const auto& message : result.messages)
+        ctx.err << message << '\n';
     printReport(result.report, result.summary, ctx.out);
     // The beam may pass while a stirrup line is red: the concrete alone carries the shear.
     return result.verdicts.beam ? 0 : 1;
