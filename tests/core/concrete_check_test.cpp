@@ -42,7 +42,6 @@ TEST(ConcreteDefaults, GiveTheNumbersOfTheWorkedExample) {
                                   "Msd = 4.09 т*м."));
     EXPECT_TRUE(hasLine(r.report, "B1 - коэффициент, для арматуры периодического профиля "
                                   "принимаемый равным B1 = 1."));
-    EXPECT_FLOAT_EQ(r.values.Vrdmax, r.values.Vrdmax); // finite
     EXPECT_NEAR(r.values.Vrdmax, 40.65f, 0.005f);
 }
 
@@ -339,6 +338,19 @@ TEST(ConcreteDeflection, AsksTwiceAndShowsEveryWarningInOrder) {
     EXPECT_EQ(r.messages, (std::vector<std::string>{"предупреждение 1", "предупреждение 2"}));
 }
 
+// ---- shear: the governing inclined section ----
+
+TEST(ConcreteShear, WithoutAnyScannedSectionTheRecordedValuesStayZero) {
+    // A 0.2 m span has the grid 0, 0.1, 0.2: no point between the second and the last two.
+    const auto r = passed(CalculateBeton(defaults(), uniformBeam("0.2", "50"), '.'));
+    EXPECT_TRUE(hasLine(r.report, "Согласно расчета опасным является сечение на участке №0 при х = "
+                                  "0.0 м."));
+    EXPECT_TRUE(hasLine(r.report, "Так как Vsd = 0.00 < Vrd = 0.00, условие (7.79) выполнено."));
+    EXPECT_TRUE(r.verdicts.inclinedWithStirrups);
+    EXPECT_TRUE(hasLine(r.summary, "Несущая способность наклонного сечения с учетом арматуры "
+                                   "обеспечена, 0.00 т < 0.00 т."));
+}
+
 // ---- conclusion and summary ----
 
 TEST(ConcreteSummary, TiesPassInTheSummaryWhileTheReportLineSaysNotProvided) {
@@ -347,14 +359,13 @@ TEST(ConcreteSummary, TiesPassInTheSummaryWhileTheReportLineSaysNotProvided) {
     model.maxima.MPosMax = first.values.MrdBottom;
     std::vector<std::pair<float, float>> calls;
     // The deflection equals its limit exactly: 50 мм on a 6 m span at L/120.
-    const auto tie =
-        passed(CalculateBeton(with({{"EYnBeton", "1"}, {"CBClassN", "S400"}}), model, '.',
-                              [&](const analysis::BeamModel& m, float a, float b) {
-                                  auto r = FakeSolver{0, &calls}(m, a, b);
-                                  r.value = 50.0;
-                                  r.warnings.clear();
-                                  return r;
-                              }));
+    const auto tie = passed(CalculateBeton(with({{"EYnBeton", "1"}}), model, '.',
+                                           [&](const analysis::BeamModel& m, float a, float b) {
+                                               auto r = FakeSolver{0, &calls}(m, a, b);
+                                               r.value = 50.0;
+                                               r.warnings.clear();
+                                               return r;
+                                           }));
     EXPECT_TRUE(hasLine(tie.report, "Так как Msd = 3.80 > Mrd = 3.80, несущая способность сечения "
                                     "на действие нижнего максимального момента не обеспечена."));
     EXPECT_TRUE(hasLine(tie.report, "Так как Umax = 50.0 < Ulim = 50.0, условие по прогибам "
