@@ -31,15 +31,17 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 // A number typed where the other decimal separator is in use is brought to ours; a text
-// that is a number here already stays exactly as it was.
+// that is a number here already stays exactly as it was. The calculation reads these cells
+// in single precision, as the editing commands do, so a number beyond its range is no
+// number here either.
 std::optional<std::string> localizedNumber(const std::string& text, char sep) {
-    if (text::parseNumber(text, sep)) return text;
+    if (text::parseFloat(text, sep)) return text;
     for (char other : {'.', ','}) {
         if (other == sep || text.find(other) == std::string::npos) continue;
         std::string converted = text;
         for (char& c : converted)
             if (c == other) c = sep;
-        if (text::parseNumber(converted, sep)) return converted;
+        if (text::parseFloat(converted, sep)) return converted;
     }
     return std::nullopt;
 }

@@ -128,6 +128,10 @@ TEST(SchemeFile, RefusesFilesOfTheWrongStructure) {
         "1\r\n0\r\nF\r\nмного\r\n1\r\n\r\n\r\n1\r\n6\r\n0\r\n0\r\n", // force value not a number
         "1\r\n0\r\nq\r\n1\r\n0\r\n\r\n\r\n1\r\n6\r\n0\r\n0\r\n",     // load length missing
         "2000000000\r\n0\r\n",                                       // absurd load count
+        // Numbers beyond single precision: the calculation could not read them back.
+        "0\r\n1\r\n1e39\r\n0\r\n0\r\n",
+        "1\r\n0\r\nq\r\n1\r\n5" + std::string(200, '0') + "\r\n6\r\n\r\n1\r\n6\r\n0\r\n0\r\n",
+        "1\r\n0\r\nF\r\n-4e38\r\n1\r\n\r\n\r\n1\r\n6\r\n0\r\n0\r\n",
     };
     for (const auto& bytes : cases) {
         auto result = scheme::parseScheme(bytes, ',');
