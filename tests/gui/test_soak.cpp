@@ -341,6 +341,22 @@ class SoakDialogs : public UserDialogs {
     SchemeFiles& files_;
 };
 
+QString describe(const SchemeDocument& doc) {
+    QStringList spans, loads;
+    for (const auto& span : doc.spans)
+        spans << QString::fromStdString(span);
+    for (const LoadRow& row : doc.loads)
+        loads << QStringLiteral("[%1 %2 %3 x=%4 s=%5]")
+                     .arg(QString::fromStdString(row.span), QString::fromStdString(row.type),
+                          QString::fromStdString(row.value), QString::fromStdString(row.x),
+                          QString::fromStdString(row.s));
+    return QStringLiteral("spans {%1}, ends %2/%3, loads %4")
+        .arg(spans.join(QStringLiteral("; ")))
+        .arg(doc.left)
+        .arg(doc.right)
+        .arg(loads.join(QLatin1Char(' ')));
+}
+
 // ---- reading what the window shows ----
 
 bool showsNanOrInf(const QString& text) {
@@ -353,6 +369,18 @@ bool showsNanOrInf(const QString& text) {
 QString withoutQuotes(QString text) {
     static const QRegularExpression quoted(QStringLiteral("«[^»]*»"));
     return text.remove(quoted);
+}
+
+bool isLoadTable(const QTableWidget* table) {
+    return table->objectName() == QLatin1String("LVLoad");
+}
+
+// A file's load row of a type the calculation does not know is kept and shown as read, its
+// cells unchecked: those texts are the file's, not numbers the program made.
+bool keptAsRead(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* type = table->item(row, 1);
+    const bool known = type && (type->text() == QLatin1String("q") || type->text() == QLatin1String("F"));
+    return !known && column >= 1 && column <= 4;
 }
 
 // Texts the program writes: everything a widget shows except what the user typed into it.
@@ -372,7 +400,9 @@ QStringList programTexts(QWidget* w) {
     if (auto* table = qobject_cast<QTableWidget*>(w))
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
-                if (auto* item = table->item(r, c)) texts << item->text();
+                if (auto* item = table->item(r, c); item && !table->isColumnHidden(c) &&
+                                                    !(isLoadTable(table) && keptAsRead(table, r, c)))
+                    texts << item->text();
     if (auto* pane = qobject_cast<QTextEdit*>(w)) texts << pane->toPlainText();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
         texts << memo->toPlainText();
@@ -812,6 +842,7 @@ class SoakTest : public QObject {
         for (std::size_t i = firstNew; i < dialogs_->messages.size(); ++i)
             report += QStringLiteral("box shown: «%1» %2\n")
                           .arg(dialogs_->messages[i].caption, dialogs_->messages[i].text);
+        report += QStringLiteral("scheme now: %1\n").arg(describe(window_->scheme()));
         if (dialogs_->lastOpen)
             report += QStringLiteral("file opened: %1\n").arg(*dialogs_->lastOpen);
         if (dialogs_->lastSave)
