@@ -270,6 +270,18 @@ void SteelTabTest::staticMomentDialogFiltersKeysAndNeedsAValue() {
     QTest::keyClick(edit, ',');
     QTest::keyClicks(edit, QStringLiteral("5"));
     QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
+    // Enter and Escape are keys like any other here: refused, the dialog stays open.
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
+    // Keys that type no character keep their meaning.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
+    QTest::keyClick(edit, '1');
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.value(), QStringLiteral("12") + sep + QStringLiteral("5"));
