@@ -200,6 +200,9 @@ TEST(TimberCheck, StabilityLengthIsTheLongestSpanUnlessTyped) {
     EXPECT_FLOAT_EQ(overridden.values.Mst, 0.25f);
     EXPECT_EQ(line(overridden, 44), "Максимальный действующий на участке Lm момент Mmax(Lm) = "
                                     "0.25 т*м.");
+    // Bending still takes the largest moment of the beam.
+    EXPECT_FLOAT_EQ(overridden.values.Mmax, model.maxima.MAbsMax);
+    EXPECT_EQ(line(overridden, 37), line(byDefault, 37));
 }
 
 TEST(TimberCheck, TiesPass) {
@@ -224,6 +227,18 @@ TEST(TimberCheck, TiesPass) {
                               "обеспечена.");
     EXPECT_EQ(tied.summary.lines()[2].style, design::LineStyle::Black);
     EXPECT_EQ(tied.summary.lines()[3].style, design::LineStyle::Black);
+
+    // The moment over Lm typed exactly equal to the stability capacity.
+    char mst[32];
+    std::snprintf(mst, sizeof mst, "%.9g", static_cast<double>(first.values.Mdinst));
+    in.leMmax = mst;
+    const auto& stable = result(TimberCheck(in, model, '.'));
+    ASSERT_EQ(stable.values.Mst, stable.values.Mdinst);
+    EXPECT_TRUE(stable.verdicts.stability);
+    EXPECT_EQ(line(stable, 49).find("Так как Mmax(Lm) = "), 0u);
+    EXPECT_NE(line(stable, 49).find(" < Mdinst = "), std::string::npos);
+    EXPECT_EQ(stable.summary.lines()[4].style, design::LineStyle::Black);
+    in.leMmax = "";
 
     // The deflection exactly at its limit: Yn chosen so that Umax lands on Ulim.
     const long double raw = static_cast<long double>(first.values.Umax) * 1.1L;
