@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -296,9 +297,18 @@ QWidget* TimberTab::buildButtons() {
 }
 
 bool TimberTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label13_ && event->type() == QEvent::MouseButtonRelease)
-        service_[5]->setChecked(true);
+    // A click is a left-button release over the label, as for the radio button itself.
+    if (watched == label13_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            label13_->rect().contains(mouse->position().toPoint()))
+            Label13Click();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TimberTab::Label13Click() {
+    service_[5]->setChecked(true);
 }
 
 void TimberTab::clearPane() {

@@ -224,7 +224,13 @@ class TimberTabTest : public QObject {
 
     void labelBesideTheCaptionlessButtonSwitchesItOn() {
         tab->show();
-        QTest::mouseClick(child<QLabel>(*tab, "Label13"), Qt::LeftButton);
+        auto* label = child<QLabel>(*tab, "Label13");
+        // Neither another button nor a press dragged off the label is a click.
+        QTest::mouseClick(label, Qt::RightButton);
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
+        QVERIFY(!child<QRadioButton>(*tab, "RB6")->isChecked());
+        QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(child<QRadioButton>(*tab, "RB6")->isChecked());
         QVERIFY(!child<QRadioButton>(*tab, "RB4")->isChecked());
         QCOMPARE(tab->inputs().serviceButton, 6);
