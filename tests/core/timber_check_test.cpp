@@ -121,27 +121,29 @@ TEST(TimberCheck, ValidationOrderStopsAtTheFirstProblem) {
     // The height is read before the width.
     expectRefusal(loaded, "Значение «abc» в поле «Высота, мм» не является числом.", "cbH");
     in.cbH = "0";
-    expectRefusal(loaded, "Высота сечения должна быть больше нуля.", "cbH");
-    in.cbH = "200";
     expectRefusal(loaded, "Значение «,» в поле «Ширина, мм» не является числом.", "cbB");
     in.cbB = "0";
-    expectRefusal(loaded, "Ширина сечения должна быть больше нуля.", "cbB");
-    in.cbB = "100";
+    // Zero sizes divide nothing until the formulas: the glued layer is asked for first.
     expectRefusal(loaded, "Укажите толщину клееного слоя.", "LEHSloya");
     in.LEHSloya = "2x";
     expectRefusal(loaded, "Значение «2x» в поле «Толщина слоя, мм» не является числом.",
                   "LEHSloya");
     in.LEHSloya = "30";
-    expectRefusal(loaded, "Коэффициент kmod должен быть больше нуля.", "lekmod");
-    in.lekmod = "0,85";
     expectRefusal(loaded, "Значение «-» в поле «kf, из формулы (7.19)» не является числом.",
                   "lekf");
     in.lekf = "0"; // kf = 0 divides nothing: stability then simply fails
-    expectRefusal(loaded, "Расстояние Lm должно быть больше нуля.", "leLm");
-    in.leLm = "3";
     expectRefusal(loaded, "Значение «.» в поле «Mmax, т*м, из формулы (7.19)» не является числом.",
                   "leMmax");
     in.leMmax = "";
+    // Every text is a number now; the divisors follow in the order the formulas use them.
+    expectRefusal(loaded, "Высота сечения должна быть больше нуля.", "cbH");
+    in.cbH = "200";
+    expectRefusal(loaded, "Расстояние Lm должно быть больше нуля.", "leLm");
+    in.leLm = "3";
+    expectRefusal(loaded, "Ширина сечения должна быть больше нуля.", "cbB");
+    in.cbB = "100";
+    expectRefusal(loaded, "Коэффициент kmod должен быть больше нуля.", "lekmod");
+    in.lekmod = "0,85";
     expectRefusal(loaded, "Коэффициент перехода Yn должен быть больше нуля.", "EYnDer");
     in.EYnDer = "1,1";
     const auto& r = result(TimberCheck(in, loaded, ','));
