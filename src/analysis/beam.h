@@ -21,6 +21,9 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
                                                char decimalSeparator);
 
 // The pieces of the rebuild, for tests and benchmarks.
+// Spans, node codes and judged loads; state Computed means "ready for the forces".
+std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc,
+                                             char decimalSeparator);
 void solveEndMoments(BeamModel& model);    // algorithms A and B
 void buildGrids(BeamModel& model);         // algorithm C
 void computeSpanForces(BeamModel& model);  // algorithm D

@@ -46,6 +46,7 @@ enum class SchemeState {
     NoSpans,     // no span at all
     Unstable,    // an end-condition combination that cannot carry load
     BadSpan,     // a span length that is not a positive number
+    Overflow,    // the numbers are too large for single precision
 };
 
 struct BeamModel {

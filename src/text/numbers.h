@@ -18,7 +18,8 @@ std::optional<long double> parseNumber(std::string_view text, char decimalSepara
 std::optional<float> parseFloat(std::string_view text, char decimalSeparator);
 
 // Parses a decimal integer as the classic string-to-integer conversion does
-// (leading spaces, sign, no trailing characters, 32-bit range).
+// (leading spaces, sign, no trailing characters, 32-bit range). Hex with a "$", "x" or "0x"
+// prefix is accepted without a sign; "$FFFFFFFF" is -1.
 std::optional<int> parseInt(std::string_view text);
 
 // Fixed format "Fprecision.digits": at most `precision` significant digits, exactly `digits`
@@ -29,6 +30,9 @@ std::string formatFixed(long double value, int precision, int digits, char decim
 // General format "Gprecision": shortest form with at most `precision` significant digits;
 // scientific when the exponent is above `precision` or below -3.
 std::string formatGeneral(long double value, int precision, int digits, char decimalSeparator);
+
+// Callers never pass an infinity or NaN to the formatters above; should one slip through,
+// they print "0" rather than letting "INF" or "NAN" reach a report or a message.
 
 // Shorthands used throughout the reports.
 inline std::string F(long double value, int precision, int digits, char sep) {
