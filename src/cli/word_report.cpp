@@ -18,8 +18,8 @@ namespace {
 report::WordReportInputs commonInputs(const Context& ctx, const design::Report& report) {
     render::ensureGuiApplication();
     const render::QtTextMetrics metrics;
-    const QImage scheme = render::toImage(
-        graphics::schemePicture(ctx.doc, ctx.model, graphics::PictureSelection{}, metrics, ctx.sep));
+    const QImage scheme = render::toImage(graphics::schemePicture(
+        ctx.doc, ctx.model, graphics::PictureSelection{}, metrics, ctx.sep));
     return {report::loadRowsWithNotes(ctx.doc, ctx.model),
             render::wordBitmap(scheme, report::schemePictureCut(scheme.width(), scheme.height())),
             report};

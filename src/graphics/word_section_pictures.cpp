@@ -67,8 +67,10 @@ DisplayList rectangle(const TextMetrics& m) {
     const int bottomBars = 175, topBars = 55;
     p.add(Rect{left, top, right + 1, bottom + 1, kOutline, Brush{}});
     p.add(Rect{left + 7, top + 7, right - 6, bottom - 6, kThin, Brush{}}); // stirrup
-    for (int x : {left + 15, (left + right) / 2, right - 15}) bar(p, x, bottomBars, 5);
-    for (int x : {left + 15, (left + right) / 2, right - 15}) bar(p, x, topBars, 4);
+    for (int x : {left + 15, (left + right) / 2, right - 15})
+        bar(p, x, bottomBars, 5);
+    for (int x : {left + 15, (left + right) / 2, right - 15})
+        bar(p, x, topBars, 4);
     horizontalDimension(p, m, left, right, 22, top, "b");
     verticalDimension(p, m, top, bottom, 185, right, right, "h");
     verticalDimension(p, m, bottomBars, bottom, 38, left, left, "c");
@@ -92,8 +94,10 @@ DisplayList tSection(const TextMetrics& m) {
                   kOutline,
                   Brush{}});
     p.add(Rect{ribLeft + 6, top + 6, ribRight - 5, bottom - 5, kThin, Brush{}}); // stirrup
-    for (int x : {ribLeft + 13, (ribLeft + ribRight) / 2, ribRight - 13}) bar(p, x, bottomBars, 4);
-    for (int x : {flangeLeft + 14, (ribLeft + ribRight) / 2, flangeRight - 14}) bar(p, x, topBars, 4);
+    for (int x : {ribLeft + 13, (ribLeft + ribRight) / 2, ribRight - 13})
+        bar(p, x, bottomBars, 4);
+    for (int x : {flangeLeft + 14, (ribLeft + ribRight) / 2, flangeRight - 14})
+        bar(p, x, topBars, 4);
     horizontalDimension(p, m, flangeLeft, flangeRight, 22, top, "bf");
     horizontalDimension(p, m, ribLeft, ribRight, 198, bottom, "b", true);
     verticalDimension(p, m, top, flangeBottom, 18, flangeLeft, flangeLeft, "hf");

@@ -24,7 +24,9 @@ report::Picture wordBitmap(const QImage& image) {
     return wordBitmap(image, report::wholePictureCut(image.width(), image.height()));
 }
 
-report::Picture wordBitmap(const graphics::DisplayList& list) { return wordBitmap(toImage(list)); }
+report::Picture wordBitmap(const graphics::DisplayList& list) {
+    return wordBitmap(toImage(list));
+}
 
 void ensureGuiApplication() {
     if (QCoreApplication::instance()) return;

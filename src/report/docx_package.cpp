@@ -61,8 +61,7 @@ std::string packageRelationships() {
                       "http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
                       "core-properties",
                       "docProps/core.xml");
-    x += relationship("rId3", std::string(kOfficeRel) + "/extended-properties",
-                      "docProps/app.xml");
+    x += relationship("rId3", std::string(kOfficeRel) + "/extended-properties", "docProps/app.xml");
     return x + "</Relationships>";
 }
 
@@ -178,7 +177,9 @@ std::optional<std::string> readSource(zip_source_t* source, std::string* error) 
 
 } // namespace
 
-std::string pictureFileName(int index) { return "image" + std::to_string(index + 1) + ".png"; }
+std::string pictureFileName(int index) {
+    return "image" + std::to_string(index + 1) + ".png";
+}
 
 std::string pictureRelationshipId(int index) {
     return "rIdImage" + std::to_string(index + 1);
@@ -216,16 +217,16 @@ std::vector<PackagePart> standardParts(const std::string& title, size_t pictureC
 std::optional<std::string> zipParts(const std::vector<PackagePart>& parts, std::string* error) {
     zip_error_t zerr;
     zip_error_init(&zerr);
-    std::unique_ptr<zip_source_t, SourceFreer> buffer(zip_source_buffer_create(nullptr, 0, 0,
-                                                                               &zerr));
+    std::unique_ptr<zip_source_t, SourceFreer> buffer(
+        zip_source_buffer_create(nullptr, 0, 0, &zerr));
     if (!buffer) {
         if (error) *error = zipMessage(&zerr);
         zip_error_fini(&zerr);
         return std::nullopt;
     }
     zip_source_keep(buffer.get()); // the archive must not free the buffer on close
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE,
-                                                                   &zerr));
+    std::unique_ptr<zip_t, ZipCloser> archive(
+        zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &zerr));
     if (!archive) {
         if (error) *error = zipMessage(&zerr);
         zip_error_fini(&zerr);

@@ -77,7 +77,9 @@ bool allowedInXml(uint32_t cp) {
     return true;
 }
 
-int toTwips(double points) { return static_cast<int>(std::lround(points * 20.0)); }
+int toTwips(double points) {
+    return static_cast<int>(std::lround(points * 20.0));
+}
 
 std::string attr(std::string_view name, std::string_view value) {
     return " " + std::string(name) + "=\"" + escapeXml(value, true) + "\"";
@@ -123,23 +125,21 @@ constexpr long kEmuPerPixel = 9525; // at 96 pixels per inch
 std::string pictureRun(const Picture& picture, int index) {
     const std::string cx = std::to_string(static_cast<long>(picture.width) * kEmuPerPixel);
     const std::string cy = std::to_string(static_cast<long>(picture.height) * kEmuPerPixel);
+    const std::string extent = "cx=\"" + cx + "\" cy=\"" + cy + "\"";
     const std::string id = std::to_string(index + 1);
-    const std::string name = "Рисунок " + id;
-    return "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
-           "<wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/>"
-           "<wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
-           "<wp:docPr id=\"" + id + "\"" + attr("name", name) + "/>"
-           "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/>"
-           "</wp:cNvGraphicFramePr>"
-           "<a:graphic><a:graphicData "
-           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
-           "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" + id + "\" name=\"" +
-           pictureFileName(index) + "\"/><pic:cNvPicPr/></pic:nvPicPr>"
-           "<pic:blipFill><a:blip r:embed=\"" + pictureRelationshipId(index) +
-           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
-           "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy +
-           "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>"
-           "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+    std::string x = "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">";
+    x += "<wp:extent " + extent + "/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>";
+    x += "<wp:docPr id=\"" + id + "\"" + attr("name", "Рисунок " + id) + "/>";
+    x += "<wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/>"
+         "</wp:cNvGraphicFramePr><a:graphic>"
+         "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">";
+    x += "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" + id + "\"" +
+         attr("name", pictureFileName(index)) + "/><pic:cNvPicPr/></pic:nvPicPr>";
+    x += "<pic:blipFill><a:blip" + attr("r:embed", pictureRelationshipId(index)) +
+         "/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>";
+    x += "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext " + extent +
+         "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr>";
+    return x + "</pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
 }
 
 std::string paragraphXml(const Paragraph& p, const std::vector<Picture>& pictures) {
@@ -171,14 +171,14 @@ std::string tableXml(const Table& t, const std::vector<Picture>& pictures) {
     std::string x = "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/>";
     if (t.singleBorders) {
         x += "<w:tblBorders>" + borderXml("top") + borderXml("left") + borderXml("bottom") +
-             borderXml("right") + borderXml("insideH") + borderXml("insideV") +
-             "</w:tblBorders>";
+             borderXml("right") + borderXml("insideH") + borderXml("insideV") + "</w:tblBorders>";
     }
     x += "<w:tblLayout w:type=\"fixed\"/>"
          "<w:tblCellMar><w:left w:w=\"108\" w:type=\"dxa\"/>"
          "<w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
          "<w:tblLook w:val=\"0000\"/></w:tblPr><w:tblGrid>";
-    for (int c = 0; c < t.columns; ++c) x += "<w:gridCol w:w=\"" + width(c) + "\"/>";
+    for (int c = 0; c < t.columns; ++c)
+        x += "<w:gridCol w:w=\"" + width(c) + "\"/>";
     x += "</w:tblGrid>";
     for (int r = 0; r < t.rows; ++r) {
         x += "<w:tr>";
@@ -187,7 +187,8 @@ std::string tableXml(const Table& t, const std::vector<Picture>& pictures) {
             x += "<w:tc><w:tcPr><w:tcW w:w=\"" + width(c) + "\" w:type=\"dxa\"/>";
             if (cell.verticallyCentred) x += "<w:vAlign w:val=\"center\"/>";
             x += "</w:tcPr>";
-            for (const Paragraph& p : cell.paragraphs) x += paragraphXml(p, pictures);
+            for (const Paragraph& p : cell.paragraphs)
+                x += paragraphXml(p, pictures);
             x += "</w:tc>";
         }
         x += "</w:tr>";
@@ -206,21 +207,35 @@ std::string escapeXml(std::string_view utf8, bool attribute) {
         if (c < 0x80) {
             ++i;
             switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += attribute ? "&quot;" : "\""; break;
-            case '\'': out += attribute ? "&apos;" : "'"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
+            case '\'':
+                out += attribute ? "&apos;" : "'";
+                break;
             case '\t':
             case '\n':
             case '\r':
                 // Attribute values would fold these into spaces; keep them as references.
-                if (attribute) out += "&#" + std::to_string(c) + ";";
-                else out += static_cast<char>(c);
+                if (attribute)
+                    out += "&#" + std::to_string(c) + ";";
+                else
+                    out += static_cast<char>(c);
                 break;
             default:
-                if (c < 0x20) appendUtf8(out, 0xFFFD);
-                else out += static_cast<char>(c);
+                if (c < 0x20)
+                    appendUtf8(out, 0xFFFD);
+                else
+                    out += static_cast<char>(c);
             }
             continue;
         }
@@ -230,7 +245,9 @@ std::string escapeXml(std::string_view utf8, bool attribute) {
     return out;
 }
 
-DocxWriter::DocxWriter(std::string title) : title_(std::move(title)) { startParagraph(); }
+DocxWriter::DocxWriter(std::string title) : title_(std::move(title)) {
+    startParagraph();
+}
 
 void DocxWriter::startParagraph() {
     Paragraph p;
@@ -390,11 +407,20 @@ void DocxWriter::pasteReport(const design::Report& report) {
         CharFormat f;
         f.halfPoints = kReportHalfPoints;
         switch (line.style) {
-        case design::LineStyle::Heading: f.bold = f.underline = true; break;
-        case design::LineStyle::Subheading: f.bold = true; break;
-        case design::LineStyle::Body: break;
-        case design::LineStyle::Black: f.color = kBlack; break;
-        case design::LineStyle::Red: f.color = kRed; break;
+        case design::LineStyle::Heading:
+            f.bold = f.underline = true;
+            break;
+        case design::LineStyle::Subheading:
+            f.bold = true;
+            break;
+        case design::LineStyle::Body:
+            break;
+        case design::LineStyle::Black:
+            f.color = kBlack;
+            break;
+        case design::LineStyle::Red:
+            f.color = kRed;
+            break;
         }
         format_ = f;
         Paragraph& p = currentParagraph();
@@ -412,8 +438,10 @@ void DocxWriter::pasteReport(const design::Report& report) {
 std::string DocxWriter::documentXml() const {
     std::string body;
     for (const Block& block : blocks_) {
-        if (const auto* p = std::get_if<Paragraph>(&block)) body += paragraphXml(*p, pictures_);
-        else body += tableXml(std::get<Table>(block), pictures_);
+        if (const auto* p = std::get_if<Paragraph>(&block))
+            body += paragraphXml(*p, pictures_);
+        else
+            body += tableXml(std::get<Table>(block), pictures_);
     }
     return documentPart(body);
 }
@@ -422,8 +450,8 @@ std::optional<std::string> DocxWriter::package(std::string* error) const {
     std::vector<PackagePart> parts = standardParts(title_, pictures_.size());
     parts.push_back({"word/document.xml", documentXml(), true});
     for (size_t i = 0; i < pictures_.size(); ++i)
-        parts.push_back({"word/media/" + pictureFileName(static_cast<int>(i)), pictures_[i].png,
-                         false});
+        parts.push_back(
+            {"word/media/" + pictureFileName(static_cast<int>(i)), pictures_[i].png, false});
     return zipParts(parts, error);
 }
 

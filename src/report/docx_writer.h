@@ -60,14 +60,14 @@ struct TableCell {
 struct Table {
     int rows = 0, columns = 0;
     bool singleBorders = false;
-    std::vector<int> columnTwips;         // 0 until a width is set
+    std::vector<int> columnTwips;              // 0 until a width is set
     std::vector<std::vector<TableCell>> cells; // [row][column]
 };
 
 using Block = std::variant<Paragraph, Table>;
 
 class DocxWriter {
-public:
+  public:
     explicit DocxWriter(std::string title = {});
 
     // Formatting of the insertion point.
@@ -111,7 +111,7 @@ public:
     // Writes the package to a file; false with `error` set on failure.
     bool save(const std::filesystem::path& path, std::string* error = nullptr) const;
 
-private:
+  private:
     Paragraph& currentParagraph();
     Table* currentTable();
     void startParagraph();

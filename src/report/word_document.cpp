@@ -36,7 +36,9 @@ PictureCut schemePictureCut(int width, int height) {
     return {kSchemeCut, 0, cutWidth, height, cutWidth, height};
 }
 
-DocxWriter StartWordDocument(std::string title) { return DocxWriter(std::move(title)); }
+DocxWriter StartWordDocument(std::string title) {
+    return DocxWriter(std::move(title));
+}
 
 void TypeTitle(DocxWriter& doc, std::string_view text) {
     doc.setAlignment(Alignment::Center);
@@ -71,7 +73,9 @@ void TypeHeading(DocxWriter& doc, std::string_view text) {
     doc.setUnderline(false);
 }
 
-void PastePicture(DocxWriter& doc, const Picture& bitmap) { doc.pastePicture(bitmap); }
+void PastePicture(DocxWriter& doc, const Picture& bitmap) {
+    doc.pastePicture(bitmap);
+}
 
 void PasteSchemePicture(DocxWriter& doc, const Picture& bitmap) {
     PastePicture(doc, bitmap);
@@ -91,14 +95,16 @@ void LoadTableToWord(DocxWriter& doc, const std::vector<scheme::LoadRow>& loads)
     const int rows = static_cast<int>(loads.size()) + 1;
     doc.addTable(rows, 6);
     doc.setTableBordersSingle();
-    for (int c = 0; c < 6; ++c) doc.setColumnWidth(c, kLoadColumnPoints[c]);
+    for (int c = 0; c < 6; ++c)
+        doc.setColumnWidth(c, kLoadColumnPoints[c]);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 6; ++c) {
             doc.centreCellParagraphs(r, c);
             doc.centreCellVertically(r, c);
         }
     }
-    for (std::string_view header : kLoadHeader) typeCell(doc, header);
+    for (std::string_view header : kLoadHeader)
+        typeCell(doc, header);
     for (size_t i = 0; i < loads.size(); ++i) {
         const scheme::LoadRow& row = loads[i];
         typeCell(doc, std::to_string(i + 1));
@@ -112,7 +118,9 @@ void LoadTableToWord(DocxWriter& doc, const std::vector<scheme::LoadRow>& loads)
     doc.typeParagraph();
 }
 
-void PasteReportPane(DocxWriter& doc, const design::Report& report) { doc.pasteReport(report); }
+void PasteReportPane(DocxWriter& doc, const design::Report& report) {
+    doc.pasteReport(report);
+}
 
 std::vector<scheme::LoadRow> loadRowsWithNotes(const scheme::SchemeDocument& doc,
                                                const analysis::BeamModel& model) {

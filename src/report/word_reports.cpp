@@ -72,8 +72,8 @@ std::variant<DocxWriter, design::Refusal> ConcreteWordReport(const WordReportInp
         typeLine(doc, "Высота сечения h = ", section.h);
     }
     typeLine(doc, "Расстояние от нижней грани до центра тяжести нижней арматуры с = ", section.c);
-    typeLine(doc, "Расстояние от верхней грани до центра тяжести верхней арматуры с1 = ",
-             section.c1);
+    typeLine(doc,
+             "Расстояние от верхней грани до центра тяжести верхней арматуры с1 = ", section.c1);
     typeLine(doc, "Рабочая высота d = h-c = ", d.d);
     typeLine(doc, "Рабочая высота d1 = h-c1 = ", d.d1);
     doc.typeParagraph();

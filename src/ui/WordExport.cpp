@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "ui/MainContext.h"
-#include "ui/UserDialogs.h"
 #include "graphics/word_section_pictures.h"
 #include "render/painter.h"
 #include "render/word_bitmap.h"
 #include "report/word_document.h"
+#include "ui/MainContext.h"
+#include "ui/UserDialogs.h"
 
 namespace {
 
@@ -105,14 +105,13 @@ QImage concreteSectionImage(bool tSection) {
 
 WordExportResult exportConcreteWordReport(MainContext& main, QWidget* parent,
                                           const virmon::report::ConcreteSectionTexts& section,
-                                          const QImage& sectionImage,
-                                          const DocumentOpener& open) {
+                                          const QImage& sectionImage, const DocumentOpener& open) {
     if (!ready(main, parent, Material::Concrete)) return {};
     virmon::report::ConcreteSectionTexts withPicture = section;
     withPicture.sectionPicture = virmon::render::wordBitmap(
         sectionImage.isNull() ? concreteSectionImage(section.tSection) : sectionImage);
-    auto doc =
-        virmon::report::ConcreteWordReport(commonInputs(main), withPicture, main.decimalSeparator());
+    auto doc = virmon::report::ConcreteWordReport(commonInputs(main), withPicture,
+                                                  main.decimalSeparator());
     if (const auto* refusal = std::get_if<virmon::design::Refusal>(&doc)) {
         main.dialogs().message(parent, kCaption, qs(refusal->message));
         return {Status::Refused, {}, refusal->focus};

@@ -21,8 +21,8 @@ DocumentOpener desktopDocumentOpener();
 
 struct WordExportResult {
     enum class Status {
-        NotReady,    // the check of this material did not run last: "Выполните расчет."
-        Refused,     // an input is no longer valid; `focus` names it, the message was shown
+        NotReady, // the check of this material did not run last: "Выполните расчет."
+        Refused,  // an input is no longer valid; `focus` names it, the message was shown
         WriteFailed, // the temporary file could not be written; the message was shown
         Opened,      // handed to the default application
         NotOpened,   // nothing opened it; the user was told where it is

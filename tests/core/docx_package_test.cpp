@@ -118,7 +118,8 @@ TEST(DocxPackage, PicturesBecomeMediaPartsWithTheirPixelSize) {
     EXPECT_EQ(extents[1].node().attribute("cx").as_llong(), 180LL * 9525);
     // Drawing object ids are unique within the document.
     std::set<std::string> ids;
-    for (auto p : xml.select_nodes("//wp:docPr")) ids.insert(p.node().attribute("id").value());
+    for (auto p : xml.select_nodes("//wp:docPr"))
+        ids.insert(p.node().attribute("id").value());
     EXPECT_EQ(ids.size(), 2u);
 }
 
@@ -129,8 +130,8 @@ TEST(DocxPackage, IdenticalContentGivesIdenticalBytes) {
 
 TEST(DocxEscaping, TypedTextReadsBackAsTyped) {
     const std::string typed[] = {
-        "a < b & c > d", "\"кавычки\" и 'апостроф'", "]]> <!-- -->", "  пробелы по краям  ",
-        "Расчет &amp; не сущность",
+        "a < b & c > d",        "\"кавычки\" и 'апостроф'", "]]> <!-- -->",
+        "  пробелы по краям  ", "Расчет &amp; не сущность",
     };
     for (const std::string& text : typed) {
         DocxWriter doc;
@@ -150,15 +151,16 @@ TEST(DocxEscaping, CharactersXmlCannotHoldAreReplaced) {
         {"a&b", false, "a&amp;b"},
         {"<\">'", false, "&lt;\"&gt;'"},
         {"<\">'", true, "&lt;&quot;&gt;&apos;"},
-        {std::string("x\x01y", 3), false, "x\xEF\xBF\xBDy"},       // control character
-        {"x\xFFy", false, "x\xEF\xBF\xBDy"},                        // stray byte
-        {"x\xD0", false, "x\xEF\xBF\xBD"},                          // cut-off sequence
-        {"\xC0\xAF", false, "\xEF\xBF\xBD"},                        // overlong '/'
-        {"\xED\xA0\x80", false, "\xEF\xBF\xBD"},                    // surrogate
+        {std::string("x\x01y", 3), false, "x\xEF\xBF\xBDy"}, // control character
+        {"x\xFFy", false, "x\xEF\xBF\xBDy"},                 // stray byte
+        {"x\xD0", false, "x\xEF\xBF\xBD"},                   // cut-off sequence
+        {"\xC0\xAF", false, "\xEF\xBF\xBD"},                 // overlong '/'
+        {"\xED\xA0\x80", false, "\xEF\xBF\xBD"},             // surrogate
         {"Участок 1", false, "Участок 1"},
         {"a\tb", true, "a&#9;b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(escapeXml(c.in, c.attribute), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(escapeXml(c.in, c.attribute), c.out) << c.in;
 
     // Nothing a user types makes the document ill-formed.
     DocxWriter doc;

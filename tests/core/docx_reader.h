@@ -79,8 +79,8 @@ inline std::string paragraphText(pugi::xml_node p) {
 inline Para readParagraph(pugi::xml_node p) {
     Para para;
     para.text = paragraphText(p);
-    para.centred = std::string(p.child("w:pPr").child("w:jc").attribute("w:val").value()) ==
-                   "center";
+    para.centred =
+        std::string(p.child("w:pPr").child("w:jc").attribute("w:val").value()) == "center";
     pugi::xml_node rPr = p.child("w:pPr").child("w:rPr");
     for (pugi::xml_node r : p.children("w:r"))
         if (r.child("w:t")) {
@@ -108,14 +108,14 @@ inline bool readBody(const std::string& documentXml, Body& body) {
                 std::vector<std::string> cells;
                 for (pugi::xml_node tc : tr.children("w:tc")) {
                     std::string text;
-                    for (pugi::xml_node p : tc.children("w:p")) text += paragraphText(p);
+                    for (pugi::xml_node p : tc.children("w:p"))
+                        text += paragraphText(p);
                     cells.push_back(text);
                 }
                 rows.push_back(cells);
             }
-            body.paragraphs.push_back(
-                Para{"<table " + std::to_string(body.tables.size()) + ">", false, false, false,
-                     0, "", 0});
+            body.paragraphs.push_back(Para{"<table " + std::to_string(body.tables.size()) + ">",
+                                           false, false, false, 0, "", 0});
             body.tables.push_back(rows);
             body.tableNodes.push_back(n);
         }

@@ -32,8 +32,12 @@ DocxWriter concrete(const ConcreteSectionTexts& section, char sep = ',') {
 }
 
 const Strings kReportTexts = {
-    "Исходные данные.", "Бетон.", "Класс С16/20.", "Момент 4,50 т*м < 5 т*м & \"кавычки\".",
-    "Прочность не обеспечена.", "Заключение по расчету балки.",
+    "Исходные данные.",
+    "Бетон.",
+    "Класс С16/20.",
+    "Момент 4,50 т*м < 5 т*м & \"кавычки\".",
+    "Прочность не обеспечена.",
+    "Заключение по расчету балки.",
     "Все необходимые проверки выполняются.",
 };
 
@@ -53,15 +57,14 @@ TEST(WordReports, EachMaterialKeepsItsOrderOfContent) {
         Strings expected;
     } cases[] = {
         {"concrete", concrete(docx_test::rectangle()),
-         concat(concat(concat({"Расчет железобетонной балки."}, head),
-                       {"Схема сечения.", "Ширина сечения b = 300,0 мм.",
-                        "Высота сечения h = 500 мм.",
-                        "Расстояние от нижней грани до центра тяжести нижней арматуры с = 40 мм.",
-                        "Расстояние от верхней грани до центра тяжести верхней арматуры с1 = "
-                        "35,5 мм.",
-                        "Рабочая высота d = h-c = 460,0 мм.",
-                        "Рабочая высота d1 = h-c1 = 464,5 мм."}),
-                kReportTexts)},
+         concat(
+             concat(concat({"Расчет железобетонной балки."}, head),
+                    {"Схема сечения.", "Ширина сечения b = 300,0 мм.", "Высота сечения h = 500 мм.",
+                     "Расстояние от нижней грани до центра тяжести нижней арматуры с = 40 мм.",
+                     "Расстояние от верхней грани до центра тяжести верхней арматуры с1 = "
+                     "35,5 мм.",
+                     "Рабочая высота d = h-c = 460,0 мм.", "Рабочая высота d1 = h-c1 = 464,5 мм."}),
+             kReportTexts)},
         {"steel", SteelWordReport(docx_test::sampleInputs(), docx_test::fakePicture(71, 71)),
          concat(concat(concat({"Расчет металлической балки."}, head), {"Схема сечения."}),
                 kReportTexts)},
@@ -123,7 +126,8 @@ TEST(WordReports, ReportLinesKeepTheirStyles) {
     }
     // Empty report lines stay as empty paragraphs between the lines.
     size_t at = 0;
-    while (body.paragraphs[at].text != "Исходные данные.") ++at;
+    while (body.paragraphs[at].text != "Исходные данные.")
+        ++at;
     EXPECT_EQ(body.paragraphs[at + 1].text, "");
     EXPECT_EQ(body.paragraphs[at + 2].text, "Бетон.");
 }
@@ -147,8 +151,8 @@ TEST(LoadTable, SingleBordersWidthsInPointsAndCentredCells) {
     read(TimberWordReport(docx_test::sampleInputs()), body);
     pugi::xml_node table = body.tableNodes.at(0);
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-        auto border = table.child("w:tblPr").child("w:tblBorders").child(
-            (std::string("w:") + side).c_str());
+        auto border =
+            table.child("w:tblPr").child("w:tblBorders").child((std::string("w:") + side).c_str());
         EXPECT_STREQ(border.attribute("w:val").value(), "single") << side;
     }
     std::vector<int> widths;
@@ -160,8 +164,7 @@ TEST(LoadTable, SingleBordersWidthsInPointsAndCentredCells) {
     for (auto tr : table.children("w:tr"))
         for (auto tc : tr.children("w:tc")) {
             ++cells;
-            EXPECT_STREQ(tc.child("w:tcPr").child("w:vAlign").attribute("w:val").value(),
-                         "center");
+            EXPECT_STREQ(tc.child("w:tcPr").child("w:vAlign").attribute("w:val").value(), "center");
             EXPECT_STREQ(tc.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(),
                          "center");
             // Cell text is plain, 10 points: the heading before it switched bold and

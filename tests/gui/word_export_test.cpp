@@ -7,23 +7,21 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "render/word_bitmap.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
-#include "render/word_bitmap.h"
 #include "ui/WordExport.h"
 
 namespace {
 
 class FakeDialogs : public UserDialogs {
-public:
+  public:
     QStringList messages;
     QStringList questions;
     bool answer = false;
     std::optional<QString> saveAs;
 
-    void message(QWidget*, const QString&, const QString& text, Icon) override {
-        messages << text;
-    }
+    void message(QWidget*, const QString&, const QString& text, Icon) override { messages << text; }
     bool question(QWidget*, const QString&, const QString& text) override {
         questions << text;
         return answer;
@@ -32,13 +30,11 @@ public:
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
         return saveAs;
     }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
-        return {};
-    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 class FakeMain : public MainContext {
-public:
+  public:
     virmon::scheme::SchemeDocument doc;
     virmon::analysis::BeamModel model;
     virmon::design::Report report;
@@ -94,7 +90,7 @@ void removeFolderOf(const QString& path) {
 class WordExportTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void refusedUnlessThisMaterialRanLast() {
         FakeMain main;
         main.setReport(Material::Steel, {});
@@ -237,7 +233,8 @@ private slots:
             int black = 0;
             const QImage rgb = png.convertToFormat(QImage::Format_RGB32);
             for (int y = 0; y < rgb.height(); ++y)
-                for (int x = 0; x < rgb.width(); ++x) black += rgb.pixel(x, y) == qRgb(0, 0, 0);
+                for (int x = 0; x < rgb.width(); ++x)
+                    black += rgb.pixel(x, y) == qRgb(0, 0, 0);
             QVERIFY2(black > 500, qPrintable(QString::number(black)));
         }
     }
