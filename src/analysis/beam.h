@@ -8,6 +8,9 @@
 
 namespace virmon::analysis {
 
+// The longest span calculated, м.
+inline constexpr float kMaxSpanLength = 10000;
+
 // A cell that is not a number: the message names it; `loadRow`/`span` tell which.
 struct BadCell {
     std::string message;
@@ -24,10 +27,10 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
 // Spans, node codes and judged loads; state Computed means "ready for the forces".
 std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc,
                                              char decimalSeparator);
-void solveEndMoments(BeamModel& model);    // algorithms A and B
-void buildGrids(BeamModel& model);         // algorithm C
-void computeSpanForces(BeamModel& model);  // algorithm D
-void computeMaxima(BeamModel& model);      // algorithm E
+void solveEndMoments(BeamModel& model);   // algorithms A and B
+void buildGrids(BeamModel& model);        // algorithm C
+void computeSpanForces(BeamModel& model); // algorithm D
+void computeMaxima(BeamModel& model);     // algorithm E
 
 // A human-readable reason why the scheme has no forces (empty when computed).
 std::string stateMessage(const BeamModel& model);

@@ -9,10 +9,14 @@
 namespace virmon::analysis {
 namespace {
 
-using Ext = long double;
+using Ext = double;
 
-Ext cube(Ext v) { return v * v * v; }
-Ext fourth(Ext v) { return v * v * v * v; }
+Ext cube(Ext v) {
+    return v * v * v;
+}
+Ext fourth(Ext v) {
+    return v * v * v * v;
+}
 
 std::vector<float> segmentPoints(const TProlet& p) {
     std::vector<float> xs;
@@ -20,20 +24,23 @@ std::vector<float> segmentPoints(const TProlet& p) {
         xs.push_back(ll.X);
         xs.push_back(static_cast<float>(Ext(ll.X) + ll.S));
     }
-    for (const TDF& df : p.DF) xs.push_back(df.X);
+    for (const TDF& df : p.DF)
+        xs.push_back(df.X);
     xs.push_back(0);
     xs.push_back(p.L);
     std::sort(xs.begin(), xs.end());
     std::vector<float> kept;
     for (float x : xs)
-        if (kept.empty() || Ext(x) - kept.back() >= 0.0001L) kept.push_back(x);
+        if (kept.empty() || Ext(x) - kept.back() >= 0.0001) kept.push_back(x);
     return kept;
 }
 
 Ext totalLoad(const TProlet& p) {
     Ext total = 0;
-    for (const TLL& ll : p.LL) total += Ext(ll.q) * ll.S;
-    for (const TDF& df : p.DF) total += df.F;
+    for (const TLL& ll : p.LL)
+        total += Ext(ll.q) * ll.S;
+    for (const TDF& df : p.DF)
+        total += df.F;
     return total;
 }
 
@@ -58,11 +65,13 @@ struct SupportedSpan {
 
     explicit SupportedSpan(const TProlet& span) : p(span), ML(span.MLeft), MR(span.MRight) {
         const Ext L = p.L;
-        for (const TLL& ll : p.LL) RA += Ext(ll.q) * ll.S * (L - ll.X - Ext(ll.S) / 2) / L;
-        for (const TDF& df : p.DF) RA += Ext(df.F) * (L - df.X) / L;
+        for (const TLL& ll : p.LL)
+            RA += Ext(ll.q) * ll.S * (L - ll.X - Ext(ll.S) / 2) / L;
+        for (const TDF& df : p.DF)
+            RA += Ext(df.F) * (L - df.X) / L;
         Q0 = RA + (MR - ML) / L;
-        const Ext yL = RA * cube(L) / 6 + (MR - ML) * L * L / 6 + ML * L * L / 2 -
-                       loadTermsFromEnd(p, L, 3);
+        const Ext yL =
+            RA * cube(L) / 6 + (MR - ML) * L * L / 6 + ML * L * L / 2 - loadTermsFromEnd(p, L, 3);
         theta0 = -yL / L;
     }
 
@@ -151,7 +160,8 @@ void searchSupportedSpan(const SupportedSpan& s, int spanIndex, Search& search) 
             if (xa < r && r < xb) candidates.push_back(r);
         };
         if (k.k3 != 0) {
-            for (double r : SolveCubic(k.k0, k.k1, k.k2, k.k3)) addRoot(r);
+            for (double r : SolveCubic(k.k0, k.k1, k.k2, k.k3))
+                addRoot(r);
         } else if (k.k2 != 0) {
             const Ext D = k.k1 * k.k1 - 4 * k.k2 * k.k0;
             if (D < 0) {
@@ -163,7 +173,8 @@ void searchSupportedSpan(const SupportedSpan& s, int spanIndex, Search& search) 
         } else {
             addRoot(-k.k0 / k.k1);
         }
-        for (Ext c : candidates) search.offer(s.deflection(c), spanIndex, c);
+        for (Ext c : candidates)
+            search.offer(s.deflection(c), spanIndex, c);
     }
 }
 
@@ -172,8 +183,10 @@ void searchSingleCantilever(const BeamModel& model, Search& search) {
     const Ext L = p.L, P = totalLoad(p);
     if (p.Kind == 5 && model.right == scheme::Fixed) {
         Ext y = P * cube(L) / 6 + Ext(p.MRight) * L * L / 2;
-        for (const TDF& df : p.DF) y -= df.F * cube(Ext(df.X)) / 6;
-        for (const TLL& ll : p.LL) y -= ll.q * (fourth(Ext(ll.X) + ll.S) - fourth(Ext(ll.X))) / 24;
+        for (const TDF& df : p.DF)
+            y -= df.F * cube(Ext(df.X)) / 6;
+        for (const TLL& ll : p.LL)
+            y -= ll.q * (fourth(Ext(ll.X) + ll.S) - fourth(Ext(ll.X))) / 24;
         search.offer(y, 0, 0);
     } else if (p.Kind == 4 && model.left == scheme::Fixed) {
         const Ext y = P * cube(L) / 6 + Ext(p.MLeft) * L * L / 2 - loadTermsFromEnd(p, L, 3);
@@ -195,20 +208,24 @@ void searchRightOverhang(const BeamModel& model, const SupportedSpan& inner, Sea
     const int last = static_cast<int>(model.Prolets.size()) - 1;
     const TProlet& o = model.Prolets[static_cast<size_t>(last)];
     const Ext L = o.L;
-    const Ext y = totalLoad(o) * cube(L) / 6 + Ext(o.MLeft) * L * L / 2 +
-                  inner.slopeAtEnd() * L - loadTermsFromEnd(o, L, 3);
+    const Ext y = totalLoad(o) * cube(L) / 6 + Ext(o.MLeft) * L * L / 2 + inner.slopeAtEnd() * L -
+                  loadTermsFromEnd(o, L, 3);
     search.offer(y, last, L);
 }
 
-bool supportedKind(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 6; }
+bool supportedKind(int kind) {
+    return kind == 1 || kind == 2 || kind == 3 || kind == 6;
+}
 
-Ext cubeRoot(Ext v) { return std::cbrt(v); }
+Ext cubeRoot(Ext v) {
+    return std::cbrt(v);
+}
 
 } // namespace
 
 std::array<double, 3> SolveCubic(double k0, double k1, double k2, double k3) {
     const Ext pi = Ext(3.1415927f);
-    const Ext e = 2.7183L;
+    const Ext e = 2.7183;
     const Ext a = Ext(k2) / k3, b = Ext(k1) / k3, c = Ext(k0) / k3;
     const Ext Q = (a * a - 3 * b) / 9;
     const Ext R = (2 * a * a * a - 9 * a * b + 27 * c) / 54;
@@ -254,7 +271,7 @@ DeflectionResult FindMaxDeflection(const BeamModel& model, float a, float b) {
         if (j == n - 2 && model.right == scheme::Free) searchRightOverhang(model, s, search);
     }
     DeflectionResult result;
-    result.value = static_cast<double>(search.d * 1e9L / (Ext(a) * b));
+    result.value = static_cast<double>(search.d * 1e9 / (Ext(a) * b));
     result.span = search.span;
     result.x = search.x;
     result.warnings = std::move(search.warnings);

@@ -9,9 +9,9 @@
 namespace virmon::analysis {
 
 struct DeflectionResult {
-    double value = 0;  // d * 1e9 / (a * b): мм for a in см4 and b in МПа
-    int span = 0;      // index from 0 of the span holding the maximum
-    float x = 0;       // abscissa in м from the left end of that span
+    double value = 0;                  // d * 1e9 / (a * b): мм for a in см4 and b in МПа
+    int span = 0;                      // index from 0 of the span holding the maximum
+    float x = 0;                       // abscissa in м from the left end of that span
     std::vector<std::string> warnings; // messages to show, in order
 };
 

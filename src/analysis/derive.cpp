@@ -14,13 +14,18 @@ int normalizedEnd(int index) {
 
 int32_t endNodeCode(int endCondition) {
     switch (normalizedEnd(endCondition)) {
-    case scheme::Free: return NodeFree;
-    case scheme::Fixed: return NodeFixed;
-    default: return NodeHinged;
+    case scheme::Free:
+        return NodeFree;
+    case scheme::Fixed:
+        return NodeFixed;
+    default:
+        return NodeHinged;
     }
 }
 
-bool restrained(int32_t code) { return code == NodeFixed || code == NodeInner; }
+bool restrained(int32_t code) {
+    return code == NodeFixed || code == NodeInner;
+}
 
 int32_t spanKind(int32_t left, int32_t right) {
     if (restrained(left) && restrained(right)) return 1;
@@ -45,7 +50,9 @@ bool cannotCarryLoad(size_t spans, int left, int right) {
     return spans == 2 && left == scheme::Free && right == scheme::Free;
 }
 
-std::string spanNote(size_t k) { return "Участок " + std::to_string(k + 1); }
+std::string spanNote(size_t k) {
+    return "Участок " + std::to_string(k + 1);
+}
 const char* const kNotTaken = "не учтена";
 
 // The span index of a load row; rows whose key is not a span index belong to no span.
@@ -55,8 +62,8 @@ std::optional<size_t> spanIndex(const std::string& key, size_t spans) {
     return static_cast<size_t>(*k);
 }
 
-std::optional<BadCell> readCell(const std::string& cell, const char* caption, char sep,
-                                int row, float& out) {
+std::optional<BadCell> readCell(const std::string& cell, const char* caption, char sep, int row,
+                                float& out) {
     auto v = text::parseFloat(cell, sep);
     if (!v) return BadCell{text::notANumberMessage(cell, caption), -1, row};
     out = *v;
@@ -106,9 +113,12 @@ std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc, 
     model.right = doc.right;
     const size_t n = doc.spans.size();
     for (size_t i = 0; i <= n; ++i) {
-        if (i == 0) model.NodeKinds.push_back(endNodeCode(doc.left));
-        else if (i == n) model.NodeKinds.push_back(endNodeCode(doc.right));
-        else model.NodeKinds.push_back(NodeInner);
+        if (i == 0)
+            model.NodeKinds.push_back(endNodeCode(doc.left));
+        else if (i == n)
+            model.NodeKinds.push_back(endNodeCode(doc.right));
+        else
+            model.NodeKinds.push_back(NodeInner);
     }
     for (size_t j = 0; j < n; ++j) {
         TProlet span;
@@ -118,7 +128,9 @@ std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc, 
             return BadCell{text::notANumberMessage(doc.spans[j], "L, м"), static_cast<int>(j), -1};
         }
         span.L = *len;
-        if (!(span.L > 0) && model.badSpan < 0) model.badSpan = static_cast<int>(j);
+        // Beyond the longest span the 0.1 m grid would no longer advance in single precision.
+        const bool usable = span.L > 0 && span.L <= kMaxSpanLength;
+        if (!usable && model.badSpan < 0) model.badSpan = static_cast<int>(j);
         model.Prolets.push_back(std::move(span));
     }
     if (cannotCarryLoad(n, doc.left, doc.right)) {
@@ -139,14 +151,16 @@ std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc, 
 
 std::string stateMessage(const BeamModel& model) {
     switch (model.state) {
-    case SchemeState::Computed: return {};
-    case SchemeState::NoSpans: return "Задайте пролеты балки.";
+    case SchemeState::Computed:
+        return {};
+    case SchemeState::NoSpans:
+        return "Задайте пролеты балки.";
     case SchemeState::Unstable:
         return "Схема геометрически изменяема: при таких условиях закрепления концов балка не "
                "может нести нагрузку.";
     case SchemeState::BadSpan:
         return "Длина участка " + std::to_string(model.badSpan + 1) +
-               " должна быть больше нуля.";
+               " должна быть больше нуля и не больше 10000 м.";
     case SchemeState::Overflow:
         return "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
     }

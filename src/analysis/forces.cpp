@@ -9,11 +9,13 @@
 namespace virmon::analysis {
 namespace {
 
-using Ext = long double;
+using Ext = double;
 
-constexpr Ext kTwelfth = 0.08333333333333333L;
+constexpr Ext kTwelfth = 0.08333333333333333;
 
-float f(Ext v) { return static_cast<float>(v); }
+float f(Ext v) {
+    return static_cast<float>(v);
+}
 
 // Load-only end moments of one span (fixed-end, propped or cantilever statics by kind).
 void loadOnlyMoments(TProlet& p) {
@@ -30,11 +32,20 @@ void loadOnlyMoments(TProlet& p) {
             ml = f(ml - W * (Ext(a) * b * b - S2 * (2 * Ext(b) - a) * kTwelfth) / (L * L));
             mr = f(mr - W * (Ext(a) * a * b - S2 * (2 * Ext(a) - b) * kTwelfth) / (L * L));
             break;
-        case 2: ml = f(ml - (L + b - S2 / (4 * Ext(a))) * W * a * b / (2 * L * L)); break;
-        case 3: mr = f(mr - (L + a - S2 / (4 * Ext(b))) * W * a * b / (2 * L * L)); break;
-        case 4: ml = f(ml - W * (ll.X + Ext(ll.S) / 2)); break;
-        case 5: mr = f(mr - W * (L - ll.X - ll.S + Ext(ll.S) / 2)); break;
-        default: break;
+        case 2:
+            ml = f(ml - (L + b - S2 / (4 * Ext(a))) * W * a * b / (2 * L * L));
+            break;
+        case 3:
+            mr = f(mr - (L + a - S2 / (4 * Ext(b))) * W * a * b / (2 * L * L));
+            break;
+        case 4:
+            ml = f(ml - W * (ll.X + Ext(ll.S) / 2));
+            break;
+        case 5:
+            mr = f(mr - W * (L - ll.X - ll.S + Ext(ll.S) / 2));
+            break;
+        default:
+            break;
         }
     }
     for (const TDF& df : p.DF) {
@@ -45,20 +56,37 @@ void loadOnlyMoments(TProlet& p) {
             ml = f(ml - Ext(df.F) * L * alpha * beta * beta);
             mr = f(mr - Ext(df.F) * L * alpha * alpha * beta);
             break;
-        case 2: ml = f(ml - (1 - Ext(beta) * beta) * beta * df.F * L / 2); break;
-        case 3: mr = f(mr - (1 - Ext(alpha) * alpha) * alpha * df.F * L / 2); break;
-        case 4: ml = f(ml - Ext(df.F) * df.X); break;
-        case 5: mr = f(mr - Ext(df.F) * (L - df.X)); break;
-        default: break;
+        case 2:
+            ml = f(ml - (1 - Ext(beta) * beta) * beta * df.F * L / 2);
+            break;
+        case 3:
+            mr = f(mr - (1 - Ext(alpha) * alpha) * alpha * df.F * L / 2);
+            break;
+        case 4:
+            ml = f(ml - Ext(df.F) * df.X);
+            break;
+        case 5:
+            mr = f(mr - Ext(df.F) * (L - df.X));
+            break;
+        default:
+            break;
         }
     }
     p.MLeft = ml;
     p.MRight = mr;
     switch (p.Kind) {
-    case 1: p.KLeft = f(4 / L); p.KRight = f(-2 / L); break;
-    case 2: p.KLeft = f(3 / L); break;
-    case 3: p.KRight = f(-3 / L); break;
-    default: break;
+    case 1:
+        p.KLeft = f(4 / L);
+        p.KRight = f(-2 / L);
+        break;
+    case 2:
+        p.KLeft = f(3 / L);
+        break;
+    case 3:
+        p.KRight = f(-3 / L);
+        break;
+    default:
+        break;
     }
 }
 
@@ -88,10 +116,18 @@ std::vector<float> solveRotations(const std::vector<TProlet>& spans) {
         diag[u + 1] = f(Ext(diag[u + 1]) * ratio - upper[u]);
         if (u + 2 < g) upper[u + 1] = f(Ext(upper[u + 1]) * ratio);
         r[u + 1] = f(Ext(r[u + 1]) * ratio - r[u]);
+        // Each elimination multiplies the next row by about 4, which would overflow single
+        // precision after some sixty spans. Scaling the row by a power of two is exact, so
+        // the rotations come out bit for bit the same, only without the overflow.
+        int exponent = 0;
+        std::frexp(diag[u + 1], &exponent);
+        for (float* v : {&lower[u + 1], &diag[u + 1], &upper[u + 1], &r[u + 1]})
+            *v = std::ldexp(*v, -exponent);
     }
     std::vector<float> phi(g);
     phi[g - 1] = f(Ext(r[g - 1]) / diag[g - 1]);
-    for (size_t u = g - 1; u-- > 0;) phi[u] = f((r[u] - Ext(phi[u + 1]) * upper[u]) / diag[u]);
+    for (size_t u = g - 1; u-- > 0;)
+        phi[u] = f((r[u] - Ext(phi[u + 1]) * upper[u]) / diag[u]);
     return phi;
 }
 
@@ -116,9 +152,15 @@ void applyRotations(std::vector<TProlet>& spans, const std::vector<float>& phi) 
             p.MLeft = 0;
             p.MRight = f(p.MRight - (3 / L) * rot(w + 1));
             break;
-        case 4: p.MRight = 0; break;
-        case 5: p.MLeft = 0; break;
-        default: p.MLeft = p.MRight = 0; break;
+        case 4:
+            p.MRight = 0;
+            break;
+        case 5:
+            p.MLeft = 0;
+            break;
+        default:
+            p.MLeft = p.MRight = 0;
+            break;
         }
     }
 }
@@ -130,19 +172,20 @@ void buildGrid(TProlet& p) {
         xs.push_back(ll.X);
         xs.push_back(f(Ext(ll.X) + ll.S));
     }
-    for (const TDF& df : p.DF) xs.push_back(df.X);
+    for (const TDF& df : p.DF)
+        xs.push_back(df.X);
     xs.push_back(0);
     // The step accumulates in single precision, so it drifts from exact tenths.
-    for (float d = 0; d + 0.02L < p.L;) {
-        d = f(d + 0.1L);
-        if (d <= p.L + 0.001L) xs.push_back(d);
+    for (float d = 0; d + 0.02 < p.L;) {
+        d = f(d + 0.1);
+        if (d <= p.L + 0.001) xs.push_back(d);
     }
     xs.push_back(p.L);
     std::sort(xs.begin(), xs.end());
     p.X.clear();
     p.X.reserve(xs.size());
     for (float x : xs) {
-        if (!p.X.empty() && Ext(x) - p.X.back() < 0.0001L) continue;
+        if (!p.X.empty() && Ext(x) - p.X.back() < 0.0001) continue;
         p.X.push_back(x);
     }
 }
@@ -196,7 +239,9 @@ void spanForces(TProlet& p) {
     }
     const Ext endShear = (MR - ML) / L;
     const float Q0 = f(RA + endShear);
-    auto momentAt = [&](Ext x, const LoadSums& s) { return f(ML + RA * x + s.moment + (MR - ML) * x / L); };
+    auto momentAt = [&](Ext x, const LoadSums& s) {
+        return f(ML + RA * x + s.moment + (MR - ML) * x / L);
+    };
 
     p.XQ0 = p.MQ0 = 0;
     p.M.assign(1, p.MLeft);
@@ -208,7 +253,7 @@ void spanForces(TProlet& p) {
     bool positive = Q0 > 0;
     for (size_t i = 1; i < p.X.size(); ++i) {
         const Ext x = p.X[i];
-        const LoadSums left = sumsLeftOf(p, x - 0.0001L, x);
+        const LoadSums left = sumsLeftOf(p, x - 0.0001, x);
         const float m = momentAt(x, left);
         const float ql = f(RA + endShear + left.shear);
         p.M.push_back(m);
@@ -217,12 +262,12 @@ void spanForces(TProlet& p) {
         if (leftPositive != positive) {
             // The shear crossed zero under a distributed load: find where.
             Ext q = left.partialQ;
-            if (std::fabs(q) < 0.0001L) q = 1;
+            if (std::fabs(q) < 0.0001) q = 1;
             const Ext K = -left.completedQS + left.partialQX - left.forces;
             p.XQ0 = f((RA + K + endShear) / q);
             p.MQ0 = momentAt(p.XQ0, sumsLeftOf(p, p.XQ0, p.XQ0));
         }
-        const LoadSums right = sumsLeftOf(p, x + 0.0001L, x);
+        const LoadSums right = sumsLeftOf(p, x + 0.0001, x);
         const float qr = f(RA + endShear + right.shear);
         p.QR.push_back(qr);
         const bool rightPositive = qr > 0;
@@ -238,12 +283,13 @@ void spanForces(TProlet& p) {
     p.QR.push_back(endQ);
 }
 
-bool finite(float v) { return std::isfinite(v); }
+bool finite(float v) {
+    return std::isfinite(v);
+}
 
 bool allFinite(const BeamModel& model) {
     for (const TProlet& p : model.Prolets) {
-        if (!finite(p.MLeft) || !finite(p.MRight) || !finite(p.XQ0) || !finite(p.MQ0))
-            return false;
+        if (!finite(p.MLeft) || !finite(p.MRight) || !finite(p.XQ0) || !finite(p.MQ0)) return false;
         for (const auto* list : {&p.M, &p.QL, &p.QR})
             if (!std::all_of(list->begin(), list->end(), finite)) return false;
     }
@@ -254,16 +300,19 @@ bool allFinite(const BeamModel& model) {
 } // namespace
 
 void solveEndMoments(BeamModel& model) {
-    for (TProlet& p : model.Prolets) loadOnlyMoments(p);
+    for (TProlet& p : model.Prolets)
+        loadOnlyMoments(p);
     if (model.Prolets.size() > 1) applyRotations(model.Prolets, solveRotations(model.Prolets));
 }
 
 void buildGrids(BeamModel& model) {
-    for (TProlet& p : model.Prolets) buildGrid(p);
+    for (TProlet& p : model.Prolets)
+        buildGrid(p);
 }
 
 void computeSpanForces(BeamModel& model) {
-    for (TProlet& p : model.Prolets) spanForces(p);
+    for (TProlet& p : model.Prolets)
+        spanForces(p);
 }
 
 void computeMaxima(BeamModel& model) {
@@ -300,7 +349,10 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
     if (!allFinite(model)) {
         // Forces beyond single precision would print as inf or NaN: drop them all.
         for (TProlet& p : model.Prolets) {
-            p.M.clear(); p.QL.clear(); p.QR.clear(); p.X.clear();
+            p.M.clear();
+            p.QL.clear();
+            p.QR.clear();
+            p.X.clear();
             p.MLeft = p.MRight = p.XQ0 = p.MQ0 = p.MNegRun = p.MPosRun = 0;
         }
         model.maxima = {};

@@ -13,12 +13,12 @@ namespace virmon::analysis {
 // Node codes.
 enum NodeKind : int32_t { NodeFixed = 1, NodeHinged = 2, NodeFree = 3, NodeInner = 4 };
 
-struct TDF { // concentrated load
+struct TDF {     // concentrated load
     float F = 0; // т, positive downwards
     float X = 0; // м from the left end of the span
 };
 
-struct TLL { // distributed load over X .. X + S
+struct TLL {     // distributed load over X .. X + S
     float q = 0; // т/м.п., positive downwards
     float X = 0;
     float S = 0;
@@ -42,11 +42,11 @@ struct Maxima {
 
 // Why a scheme carries no computed forces.
 enum class SchemeState {
-    Computed,    // forces and maxima are valid
-    NoSpans,     // no span at all
-    Unstable,    // an end-condition combination that cannot carry load
-    BadSpan,     // a span length that is not a positive number
-    Overflow,    // the numbers are too large for single precision
+    Computed, // forces and maxima are valid
+    NoSpans,  // no span at all
+    Unstable, // an end-condition combination that cannot carry load
+    BadSpan,  // a span length that is not a positive number
+    Overflow, // the numbers are too large for single precision
 };
 
 struct BeamModel {
@@ -54,8 +54,8 @@ struct BeamModel {
     std::vector<int32_t> NodeKinds;
     int left = scheme::Hinge, right = scheme::Hinge; // end conditions as given
     SchemeState state = SchemeState::NoSpans;
-    int badSpan = -1;           // index of the offending span for BadSpan
-    Maxima maxima;              // all zero unless state == Computed
+    int badSpan = -1; // index of the offending span for BadSpan
+    Maxima maxima;    // all zero unless state == Computed
     // The note written into each load row ("Участок N" / "не учтена"); std::nullopt for a
     // row whose type is neither "q" nor "F" (left as it was). Empty unless loads were judged.
     std::vector<std::optional<std::string>> notes;

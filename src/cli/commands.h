@@ -13,8 +13,8 @@ namespace virmon::cli {
 
 struct Context {
     scheme::SchemeDocument doc;
-    analysis::BeamModel model; // the rebuild of doc (may be uncomputed)
-    char sep = '.';            // the locale's decimal separator
+    analysis::BeamModel model;                 // the rebuild of doc (may be uncomputed)
+    char sep = '.';                            // the locale's decimal separator
     std::map<std::string, std::string> values; // NAME=VALUE inputs, UTF-8
     std::ostream& out;
     std::ostream& err;

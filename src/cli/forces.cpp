@@ -10,11 +10,16 @@ namespace {
 
 const char* stateName(analysis::SchemeState s) {
     switch (s) {
-    case analysis::SchemeState::Computed: return "computed";
-    case analysis::SchemeState::NoSpans: return "no-spans";
-    case analysis::SchemeState::Unstable: return "unstable";
-    case analysis::SchemeState::BadSpan: return "bad-span";
-    case analysis::SchemeState::Overflow: return "overflow";
+    case analysis::SchemeState::Computed:
+        return "computed";
+    case analysis::SchemeState::NoSpans:
+        return "no-spans";
+    case analysis::SchemeState::Unstable:
+        return "unstable";
+    case analysis::SchemeState::BadSpan:
+        return "bad-span";
+    case analysis::SchemeState::Overflow:
+        return "overflow";
     }
     return "unknown";
 }
@@ -23,8 +28,10 @@ template <class T> std::string list(const std::vector<T>& values) {
     std::string out = "[";
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) out += ",";
-        if constexpr (std::is_same_v<T, float>) out += jsonNumber(values[i]);
-        else out += std::to_string(values[i]);
+        if constexpr (std::is_same_v<T, float>)
+            out += jsonNumber(values[i]);
+        else
+            out += std::to_string(values[i]);
     }
     return out + "]";
 }

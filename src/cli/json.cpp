@@ -17,18 +17,32 @@ template <class T> std::string shortest(T value) {
 
 } // namespace
 
-std::string jsonNumber(float value) { return shortest(value); }
-std::string jsonNumber(double value) { return shortest(value); }
+std::string jsonNumber(float value) {
+    return shortest(value);
+}
+std::string jsonNumber(double value) {
+    return shortest(value);
+}
 
 std::string jsonString(std::string_view utf8) {
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];

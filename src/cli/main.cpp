@@ -82,13 +82,13 @@ int deflection(const std::vector<std::string>& args, cli::Context& ctx) {
         return 2;
     }
     const auto result = analysis::FindMaxDeflection(ctx.model, a, b);
-    for (const auto& w : result.warnings) std::cerr << w << '\n';
+    for (const auto& w : result.warnings)
+        std::cerr << w << '\n';
     cli::writeDeflectionJson(result, std::cout);
     return 0;
 }
 
-int material(const std::string& command, const std::vector<std::string>& args,
-             cli::Context& ctx) {
+int material(const std::string& command, const std::vector<std::string>& args, cli::Context& ctx) {
     const std::string& which = args[1];
     const bool report = command == "report";
     if (report && args.size() < 4) return usage();

@@ -45,7 +45,7 @@ std::optional<std::string> localizedNumber(const std::string& text, char sep) {
 }
 
 class LineReader {
-public:
+  public:
     explicit LineReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
     // Line `number` counted from 1.
@@ -58,7 +58,7 @@ public:
         return l ? text::parseInt(*l) : std::nullopt;
     }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
@@ -95,7 +95,8 @@ std::string serializeScheme(const SchemeDocument& doc) {
             line(*cell);
     }
     line(std::to_string(doc.spans.size()));
-    for (const std::string& s : doc.spans) line(s);
+    for (const std::string& s : doc.spans)
+        line(s);
     line(std::to_string(doc.left));
     line(std::to_string(doc.right));
     return out;
@@ -148,9 +149,11 @@ std::optional<std::string> saveSchemeFile(const std::filesystem::path& path,
     };
     for (const LoadRow& r : doc.loads)
         for (const std::string* cell : {&r.span, &r.type, &r.value, &r.x, &r.s, &r.note})
-            if (!text::utf8ToCp1251(*cell)) return failure("текст «" + *cell + "» нельзя записать в кодировке windows-1251");
+            if (!text::utf8ToCp1251(*cell))
+                return failure("текст «" + *cell + "» нельзя записать в кодировке windows-1251");
     for (const std::string& s : doc.spans)
-        if (!text::utf8ToCp1251(s)) return failure("текст «" + s + "» нельзя записать в кодировке windows-1251");
+        if (!text::utf8ToCp1251(s))
+            return failure("текст «" + s + "» нельзя записать в кодировке windows-1251");
 
     const std::string bytes = serializeScheme(doc);
     std::filesystem::path temp = path;

@@ -38,7 +38,9 @@ std::string formatGeneral(long double value, int precision, int digits, char dec
 inline std::string F(long double value, int precision, int digits, char sep) {
     return formatFixed(value, precision, digits, sep);
 }
-inline std::string G3(long double value, char sep) { return formatGeneral(value, 3, 0, sep); }
+inline std::string G3(long double value, char sep) {
+    return formatGeneral(value, 3, 0, sep);
+}
 
 // The plain float-to-text conversion (general format, 15 significant digits).
 std::string floatToStr(long double value, char decimalSeparator);
