@@ -185,3 +185,44 @@ TEST(DocxWriterTable, MovesCellByCellAndLeavesAfterTheLast) {
     EXPECT_EQ(body.tables[0], (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}}));
     EXPECT_EQ(docx_test::texts(body), (std::vector<std::string>{"до", "<table 0>", "после"}));
 }
+
+TEST(DocxWriterFormatting, ParagraphMarksKeepTheFormattingOfTheInsertionPoint) {
+    // As in a word processor: the empty paragraphs after the title are as high as the
+    // title's font and stay centred until the alignment changes.
+    DocxWriter doc;
+    TypeTitle(doc, "Заголовок.");
+    TypeSchemeHeading(doc);
+    const auto& blocks = doc.blocks();
+    ASSERT_EQ(blocks.size(), 5u);
+    const auto& afterTitle = std::get<Paragraph>(blocks[1]);
+    EXPECT_TRUE(afterTitle.runs.empty());
+    EXPECT_EQ(afterTitle.alignment, Alignment::Center);
+    EXPECT_EQ(afterTitle.mark.halfPoints, 28);
+    EXPECT_TRUE(afterTitle.mark.bold);
+    const auto& heading = std::get<Paragraph>(blocks[2]);
+    EXPECT_EQ(heading.alignment, Alignment::Left);
+    // The point now stands in a plain 10-point left-aligned paragraph.
+    const auto& point = std::get<Paragraph>(blocks[4]);
+    EXPECT_EQ(point.alignment, Alignment::Left);
+    EXPECT_EQ(point.mark, (CharFormat{20, false, false, ""}));
+    EXPECT_EQ(doc.format(), point.mark);
+}
+
+TEST(DocxWriterFormatting, ReportPasteLeavesTheInsertionPointAsItWas) {
+    DocxWriter doc;
+    doc.setAlignment(Alignment::Center);
+    doc.setFontSize(14);
+    virmon::design::Report report;
+    report.heading("Заголовок.");
+    report.verdict("Красная строка.", false);
+    doc.pasteReport(report);
+    doc.typeText("после");
+    docx_test::Body body;
+    ASSERT_TRUE(docx_test::readBody(doc.documentXml(), body));
+    ASSERT_EQ(body.paragraphs.size(), 3u);
+    EXPECT_FALSE(body.paragraphs[0].centred); // the report's own paragraphs are left aligned
+    EXPECT_EQ(body.paragraphs[1].color, "FF0000");
+    EXPECT_TRUE(body.paragraphs[2].centred);
+    EXPECT_EQ(body.paragraphs[2].halfPoints, 28);
+    EXPECT_EQ(body.paragraphs[2].color, "");
+}
