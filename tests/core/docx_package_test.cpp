@@ -164,7 +164,7 @@ TEST(DocxEscaping, CharactersXmlCannotHoldAreReplaced) {
 
     // Nothing a user types makes the document ill-formed.
     DocxWriter doc;
-    doc.typeText(std::string("bad\x02\xFF\xFE text", 13));
+    doc.typeText("bad\x02\xFF\xFE text");
     docx_test::Body body;
     EXPECT_TRUE(docx_test::readBody(doc.documentXml(), body));
 }
