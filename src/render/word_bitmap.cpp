@@ -28,9 +28,19 @@ report::Picture wordBitmap(const graphics::DisplayList& list) {
     return wordBitmap(toImage(list));
 }
 
+namespace {
+// The command line's standard error carries its own messages only: Qt's notes about the
+// offscreen session (no runtime folder and the like) are dropped, its errors are kept.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, text);
+}
+} // namespace
+
 void ensureGuiApplication() {
     if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtDefaultHandler = qInstallMessageHandler(quietHandler);
     static int argc = 1;
     static char name[] = "virmon";
     static char* argv[] = {name, nullptr};

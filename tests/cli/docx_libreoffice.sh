@@ -28,10 +28,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
   fail "docx_samples did not write the reports"
 }
 
-# A scheme in the program's own file format (ASCII only; the notes are rewritten on load).
-printf '%s\r\n' 3 0 q 1,5 0 6 '' 1 F 2 2,25 '' '' 1 F 3 7 '' '' 2 6 4,5 0 1 >"$work/scheme.txt"
+# A scheme in the program's own file format (ASCII only; the notes are rewritten on load),
+# read in the C locale, whose decimal separator is the point.
+printf '%s\r\n' 3 0 q 1.5 0 6 '' 1 F 2 2.25 '' '' 1 F 3 7 '' '' 2 6 4.5 0 1 >"$work/scheme.txt"
 for material in concrete steel timber; do
-  LANG=ru_RU.UTF-8 LC_ALL='' "$calc" report "$material" "$work/scheme.txt" \
+  LC_ALL=C "$calc" report "$material" "$work/scheme.txt" \
     "$work/calc_$material.docx" >/dev/null 2>"$work/calc_$material.err"
   if [ ! -s "$work/calc_$material.docx" ]; then
     echo "NOTE: virmon-calc report $material wrote no document: $(head -1 "$work/calc_$material.err")"
@@ -80,10 +81,17 @@ if pdftotext "$work/timber.pdf" - | grep -qF "Схема сечения."; then
   fail "timber.docx: has a section heading"
 fi
 
+# The documents of virmon-calc end with the last line the check prints before "----".
+declare -A titles=([concrete]="Расчет железобетонной балки." [steel]="Расчет металлической балки."
+  [timber]="Расчет деревянной балки.")
 for material in concrete steel timber; do
   docx="$work/calc_$material.docx"
   [ -f "$docx" ] || continue
-  expect "$docx" 1 "Таблица нагрузок." "Сосредоточеная сила" "2,25" "не учтена"
+  last=$(LC_ALL=C "$calc" check "$material" "$work/scheme.txt" 2>/dev/null \
+    | sed -n '/^----$/q;p' | grep -v '^$' | tail -1 | sed -E 's/^(# |## |! )//')
+  [ -n "$last" ] || fail "virmon-calc check $material printed no report"
+  expect "$docx" 1 "${titles[$material]}" "Таблица нагрузок." "Сосредоточеная сила" "2.25" \
+    "не учтена" "$last"
 done
 
 if [ "$failures" -ne 0 ]; then
