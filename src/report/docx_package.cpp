@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "report/docx_writer.h"
+#include "report/xml_escape.h"
 
 namespace virmon::report {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "design/report.h"
+#include "report/xml_escape.h"
 
 namespace virmon::report {
 
@@ -126,10 +127,5 @@ class DocxWriter {
     int cellRow_ = 0, cellColumn_ = 0;
     int lastTable_ = -1; // index into blocks_ of the table last added
 };
-
-// XML text escaping: &, <, >, and in attributes also the quotes. Characters XML cannot
-// hold (controls other than tab, line feed and carriage return, and broken UTF-8) are
-// replaced by U+FFFD, so a stray byte never makes a part ill-formed.
-std::string escapeXml(std::string_view utf8, bool attribute = false);
 
 } // namespace virmon::report
