@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/beam.h"
+#include "graphics/concrete_section.h"
 #include "graphics/scheme_picture.h"
-#include "graphics/word_section_pictures.h"
 #include "render/painter.h"
 #include "render/word_bitmap.h"
 #include "report/word_document.h"
@@ -48,11 +48,7 @@ void BM_ConcreteWordReport(benchmark::State& state) {
     auto rebuilt = analysis::rebuildForces(doc, sep);
     const analysis::BeamModel model = std::get<analysis::BeamModel>(rebuilt);
     const design::Report calculation = concreteLikeReport();
-    report::ConcreteSectionTexts section;
-    section.b = "300";
-    section.h = "500";
-    section.c = "40";
-    section.c1 = "40";
+    const auto section = design::concrete::defaultConcreteInputs(sep);
     const render::QtTextMetrics metrics;
     for (auto _ : state) {
         const QImage scheme =
@@ -61,9 +57,9 @@ void BM_ConcreteWordReport(benchmark::State& state) {
             report::loadRowsWithNotes(doc, model),
             render::wordBitmap(scheme, report::schemePictureCut(scheme.width(), scheme.height())),
             calculation};
-        section.sectionPicture =
-            render::wordBitmap(graphics::concreteSectionPicture(false, metrics));
-        auto written = report::ConcreteWordReport(inputs, section, sep);
+        const report::Picture picture =
+            render::wordBitmap(graphics::concreteSectionPicture(section.tee));
+        auto written = report::ConcreteWordReport(inputs, section, picture, sep);
         auto bytes = std::get<report::DocxWriter>(written).package();
         benchmark::DoNotOptimize(bytes);
     }

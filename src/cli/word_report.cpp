@@ -3,8 +3,8 @@
 #include "report/word_document.h"
 
 #ifdef VIRMON_HAVE_RENDER
+#include "graphics/concrete_section.h"
 #include "graphics/scheme_picture.h"
-#include "graphics/word_section_pictures.h"
 #include "render/painter.h"
 #include "render/word_bitmap.h"
 #endif
@@ -44,13 +44,12 @@ int save(Context& ctx, const report::DocxWriter& doc, const std::filesystem::pat
 #ifdef VIRMON_HAVE_RENDER
 
 int writeConcreteWordReport(Context& ctx, const design::Report& report,
-                            const report::ConcreteSectionTexts& section,
+                            const design::concrete::ConcreteInputs& section,
                             const std::filesystem::path& out) {
     const auto inputs = commonInputs(ctx, report);
-    report::ConcreteSectionTexts withPicture = section;
-    withPicture.sectionPicture = render::wordBitmap(
-        graphics::concreteSectionPicture(section.tSection, render::QtTextMetrics{}));
-    auto doc = report::ConcreteWordReport(inputs, withPicture, ctx.sep);
+    const report::Picture picture =
+        render::wordBitmap(graphics::concreteSectionPicture(section.tee));
+    auto doc = report::ConcreteWordReport(inputs, section, picture, ctx.sep);
     if (auto* refusal = std::get_if<design::Refusal>(&doc)) {
         ctx.err << refusal->message << "\n";
         return 2;
@@ -72,7 +71,7 @@ int writeTimberWordReport(Context& ctx, const design::Report& report,
 #else
 
 int writeConcreteWordReport(Context& ctx, const design::Report&,
-                            const report::ConcreteSectionTexts&, const std::filesystem::path&) {
+                            const design::concrete::ConcreteInputs&, const std::filesystem::path&) {
     return unavailable(ctx);
 }
 int writeSteelWordReport(Context& ctx, const design::Report&, const graphics::DisplayList&,

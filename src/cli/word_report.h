@@ -10,10 +10,10 @@
 namespace virmon::cli {
 
 // Each writes the document to `out` and returns 0, or prints why not to ctx.err and
-// returns 2. `section.sectionPicture` is ignored: the sketch of the chosen section
-// type is painted here.
+// returns 2. For concrete, `section` gives the section type and the dimension texts; the
+// picture of that section type is painted here.
 int writeConcreteWordReport(Context& ctx, const design::Report& report,
-                            const report::ConcreteSectionTexts& section,
+                            const design::concrete::ConcreteInputs& section,
                             const std::filesystem::path& out);
 // `profile` is the profile sketch as the steel tab draws it (71 x 71).
 int writeSteelWordReport(Context& ctx, const design::Report& report,

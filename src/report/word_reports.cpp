@@ -1,9 +1,7 @@
 #include "report/word_reports.h"
 
-#include <optional>
-
+#include "design/concrete/section_lines.h"
 #include "report/word_document.h"
-#include "text/numbers.h"
 
 namespace virmon::report {
 
@@ -20,29 +18,6 @@ DocxWriter startReport(std::string_view title, const WordReportInputs& inputs) {
     return doc;
 }
 
-void typeLine(DocxWriter& doc, std::string_view label, std::string_view value) {
-    doc.typeText(label);
-    doc.typeText(value);
-    doc.typeText(" мм.");
-    doc.typeParagraph();
-}
-
-struct Depths {
-    std::string d, d1;
-};
-
-std::variant<Depths, design::Refusal> workingDepths(const ConcreteSectionTexts& s, char sep) {
-    const std::optional<float> h = text::parseFloat(s.h, sep);
-    if (!h) return design::Refusal{text::notANumberMessage(s.h, "h, мм"), "LEH"};
-    const std::optional<float> c = text::parseFloat(s.c, sep);
-    if (!c) return design::Refusal{text::notANumberMessage(s.c, "c, мм"), "LEC"};
-    const std::optional<float> c1 = text::parseFloat(s.c1, sep);
-    if (!c1) return design::Refusal{text::notANumberMessage(s.c1, "c1, мм"), "LEC1"};
-    const long double d = static_cast<long double>(*h) - *c;
-    const long double d1 = static_cast<long double>(*h) - *c1;
-    return Depths{text::formatFixed(d, 7, 1, sep), text::formatFixed(d1, 7, 1, sep)};
-}
-
 } // namespace
 
 std::string reportFileName(std::string_view title) {
@@ -51,31 +26,20 @@ std::string reportFileName(std::string_view title) {
     return name + ".docx";
 }
 
-std::variant<DocxWriter, design::Refusal> ConcreteWordReport(const WordReportInputs& inputs,
-                                                             const ConcreteSectionTexts& section,
-                                                             char decimalSeparator) {
-    auto depths = workingDepths(section, decimalSeparator);
-    if (auto* refusal = std::get_if<design::Refusal>(&depths)) return *refusal;
-    const Depths& d = std::get<Depths>(depths);
+std::variant<DocxWriter, design::Refusal>
+ConcreteWordReport(const WordReportInputs& inputs, const design::concrete::ConcreteInputs& section,
+                   const Picture& sectionPicture, char decimalSeparator) {
+    auto lines = design::concrete::sectionDimensionLines(section, decimalSeparator);
+    if (auto* refusal = std::get_if<design::Refusal>(&lines)) return *refusal;
 
     DocxWriter doc = startReport(kConcreteTitle, inputs);
     TypeHeading(doc, kSectionHeading);
-    PastePicture(doc, section.sectionPicture);
+    PastePicture(doc, sectionPicture);
     doc.typeParagraph();
-    if (section.tSection) {
-        typeLine(doc, "Ширина полки bf = ", section.b);
-        typeLine(doc, "Высота полки hf = ", section.hf);
-        typeLine(doc, "Общая высота сечения h = ", section.h);
-        typeLine(doc, "Ширина ребра b = ", section.ribB);
-    } else {
-        typeLine(doc, "Ширина сечения b = ", section.b);
-        typeLine(doc, "Высота сечения h = ", section.h);
+    for (const std::string& line : std::get<std::vector<std::string>>(lines)) {
+        doc.typeText(line);
+        doc.typeParagraph();
     }
-    typeLine(doc, "Расстояние от нижней грани до центра тяжести нижней арматуры с = ", section.c);
-    typeLine(doc,
-             "Расстояние от верхней грани до центра тяжести верхней арматуры с1 = ", section.c1);
-    typeLine(doc, "Рабочая высота d = h-c = ", d.d);
-    typeLine(doc, "Рабочая высота d1 = h-c1 = ", d.d1);
     doc.typeParagraph();
     PasteReportPane(doc, inputs.report);
     return doc;

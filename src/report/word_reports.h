@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "design/concrete/inputs.h"
 #include "design/report.h"
 #include "report/docx_writer.h"
 #include "scheme/document.h"
@@ -27,24 +28,13 @@ struct WordReportInputs {
     design::Report report;
 };
 
-// The concrete section at export time: the chosen section type, the dimension texts as
-// typed, and the section picture.
-struct ConcreteSectionTexts {
-    bool tSection = false; // SBTavr down
-    std::string b;         // LEB: b, or the flange width bf of a T-section
-    std::string h;         // LEH
-    std::string hf;        // LEH2 (T-section)
-    std::string ribB;      // LEB2 (T-section)
-    std::string c;         // LEC
-    std::string c1;        // LEC1
-    Picture sectionPicture;
-};
-
-// Refused (nothing written) when h, c or c1 is no longer a number: the working depths
+// The concrete section at export time: the tab's section type and dimension texts as typed
+// (the other inputs are not read) and the picture of that section type. Refused, with
+// nothing written, when h, c or c1 is no longer a number: the working depths
 // d = h - c and d1 = h - c1 are computed from them.
-std::variant<DocxWriter, design::Refusal> ConcreteWordReport(const WordReportInputs& inputs,
-                                                             const ConcreteSectionTexts& section,
-                                                             char decimalSeparator);
+std::variant<DocxWriter, design::Refusal>
+ConcreteWordReport(const WordReportInputs& inputs, const design::concrete::ConcreteInputs& section,
+                   const Picture& sectionPicture, char decimalSeparator);
 DocxWriter SteelWordReport(const WordReportInputs& inputs, const Picture& profilePicture);
 DocxWriter TimberWordReport(const WordReportInputs& inputs);
 

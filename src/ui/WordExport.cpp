@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "graphics/word_section_pictures.h"
+#include "graphics/concrete_section.h"
 #include "render/painter.h"
 #include "render/word_bitmap.h"
 #include "report/word_document.h"
@@ -98,20 +98,16 @@ DocumentOpener desktopDocumentOpener() {
     return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-QImage concreteSectionImage(bool tSection) {
-    return virmon::render::toImage(
-        virmon::graphics::concreteSectionPicture(tSection, virmon::render::QtTextMetrics{}));
-}
-
 WordExportResult exportConcreteWordReport(MainContext& main, QWidget* parent,
-                                          const virmon::report::ConcreteSectionTexts& section,
+                                          const virmon::design::concrete::ConcreteInputs& section,
                                           const QImage& sectionImage, const DocumentOpener& open) {
     if (!ready(main, parent, Material::Concrete)) return {};
-    virmon::report::ConcreteSectionTexts withPicture = section;
-    withPicture.sectionPicture = virmon::render::wordBitmap(
-        sectionImage.isNull() ? concreteSectionImage(section.tSection) : sectionImage);
-    auto doc = virmon::report::ConcreteWordReport(commonInputs(main), withPicture,
-                                                  main.decimalSeparator());
+    const QImage image =
+        sectionImage.isNull()
+            ? virmon::render::toImage(virmon::graphics::concreteSectionPicture(section.tee))
+            : sectionImage;
+    auto doc = virmon::report::ConcreteWordReport(
+        commonInputs(main), section, virmon::render::wordBitmap(image), main.decimalSeparator());
     if (const auto* refusal = std::get_if<virmon::design::Refusal>(&doc)) {
         main.dialogs().message(parent, kCaption, qs(refusal->message));
         return {Status::Refused, {}, refusal->focus};

@@ -32,14 +32,10 @@ struct WordExportResult {
     std::string focus; // object name of the input at fault, for Refused
 };
 
-// The sketch of the concrete section (Image4 for a rectangle, Image6 for a T-section).
-QImage concreteSectionImage(bool tSection);
-
-// Button10: `section` holds the texts of LEB, LEH, LEH2, LEB2, LEC, LEC1 and the section
-// type; its picture member is ignored: `sectionImage` (the tab's Image4 or Image6) is
-// used, or the sketch of concreteSectionImage when it is null.
+// Button10: `section` gives the section type and the texts of LEB, LEH, LEH2, LEB2, LEC
+// and LEC1; `sectionImage` is the tab's Image4 or Image6 (painted here when null).
 WordExportResult exportConcreteWordReport(MainContext& main, QWidget* parent,
-                                          const virmon::report::ConcreteSectionTexts& section,
+                                          const virmon::design::concrete::ConcreteInputs& section,
                                           const QImage& sectionImage = {},
                                           const DocumentOpener& open = desktopDocumentOpener());
 // Button11: `profileImage` is Image5 as drawn at export time (71 x 71).

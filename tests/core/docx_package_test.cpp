@@ -91,7 +91,8 @@ TEST(DocxPackage, EveryKindOfDocumentIsASoundPackage) {
     EXPECT_TRUE(empty.parts.count("word/document.xml"));
     expectSoundPackage(packageOf(DocxWriter()));
 
-    auto concrete = ConcreteWordReport(docx_test::sampleInputs(), docx_test::rectangle(), ',');
+    auto concrete = ConcreteWordReport(docx_test::sampleInputs(), docx_test::rectangle(),
+                                       docx_test::sectionPicture(), ',');
     ASSERT_TRUE(std::holds_alternative<DocxWriter>(concrete));
     expectSoundPackage(packageOf(std::get<DocxWriter>(concrete)));
     expectSoundPackage(
@@ -100,7 +101,8 @@ TEST(DocxPackage, EveryKindOfDocumentIsASoundPackage) {
 }
 
 TEST(DocxPackage, PicturesBecomeMediaPartsWithTheirPixelSize) {
-    auto result = ConcreteWordReport(docx_test::sampleInputs(), docx_test::rectangle(), ',');
+    auto result = ConcreteWordReport(docx_test::sampleInputs(), docx_test::rectangle(),
+                                     docx_test::sectionPicture(), ',');
     const DocxWriter& doc = std::get<DocxWriter>(result);
     const docx_test::Package pkg = unzip(packageOf(doc));
     ASSERT_TRUE(pkg.parts.count("word/media/image1.png"));

@@ -25,8 +25,11 @@ const docx_test::Para& paragraph(const Body& body, const std::string& text) {
     return none;
 }
 
-DocxWriter concrete(const ConcreteSectionTexts& section, char sep = ',') {
-    auto result = ConcreteWordReport(docx_test::sampleInputs(), section, sep);
+using virmon::design::concrete::ConcreteInputs;
+
+DocxWriter concrete(const ConcreteInputs& section, char sep = ',') {
+    auto result =
+        ConcreteWordReport(docx_test::sampleInputs(), section, docx_test::sectionPicture(), sep);
     if (auto* r = std::get_if<virmon::design::Refusal>(&result)) ADD_FAILURE() << r->message;
     return std::get<DocxWriter>(std::move(result));
 }
@@ -203,10 +206,10 @@ TEST(LoadTable, RowsTakeTheNotesOfTheLastRebuild) {
 
 TEST(ConcreteReport, TSectionListsFlangeAndRibBeforeTheCoverLines) {
     auto section = docx_test::rectangle();
-    section.tSection = true;
-    section.b = "400";
-    section.hf = "120";
-    section.ribB = "200";
+    section.tee = true;
+    section.LEB = "400";
+    section.LEH2 = "120";
+    section.LEB2 = "200";
     Body body;
     read(concrete(section), body);
     const Strings texts = docx_test::texts(body);
@@ -244,9 +247,9 @@ TEST(ConcreteReport, WorkingDepthsUseTheLocaleSeparatorAndOneDecimal) {
     };
     for (const Case& c : cases) {
         auto section = docx_test::rectangle();
-        section.h = c.h;
-        section.c = c.c;
-        section.c1 = c.c1;
+        section.LEH = c.h;
+        section.LEC = c.c;
+        section.LEC1 = c.c1;
         Body body;
         read(concrete(section, c.sep), body);
         const Strings texts = docx_test::texts(body);
@@ -266,10 +269,11 @@ TEST(ConcreteReport, ChangedDimensionThatIsNoNumberIsRefusedNamingTheInput) {
     };
     for (const Case& c : cases) {
         auto section = docx_test::rectangle();
-        section.h = c.h;
-        section.c = c.c;
-        section.c1 = c.c1;
-        auto result = ConcreteWordReport(docx_test::sampleInputs(), section, ',');
+        section.LEH = c.h;
+        section.LEC = c.c;
+        section.LEC1 = c.c1;
+        auto result = ConcreteWordReport(docx_test::sampleInputs(), section,
+                                         docx_test::sectionPicture(), ',');
         ASSERT_TRUE(std::holds_alternative<virmon::design::Refusal>(result)) << c.focus;
         const auto& refusal = std::get<virmon::design::Refusal>(result);
         EXPECT_EQ(refusal.focus, c.focus);

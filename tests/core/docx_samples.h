@@ -36,16 +36,20 @@ inline virmon::report::WordReportInputs sampleInputs() {
     return {sampleLoads(), fakePicture(583, 503), sampleReport()};
 }
 
-inline virmon::report::ConcreteSectionTexts rectangle() {
-    virmon::report::ConcreteSectionTexts s;
-    s.b = "300,0";
-    s.h = "500";
-    s.hf = "100";
-    s.ribB = "200";
-    s.c = "40";
-    s.c1 = "35,5";
-    s.sectionPicture = fakePicture(180, 200);
+inline virmon::design::concrete::ConcreteInputs rectangle() {
+    virmon::design::concrete::ConcreteInputs s;
+    s.tee = false;
+    s.LEB = "300,0";
+    s.LEH = "500";
+    s.LEH2 = "100";
+    s.LEB2 = "200";
+    s.LEC = "40";
+    s.LEC1 = "35,5";
     return s;
+}
+
+inline virmon::report::Picture sectionPicture() {
+    return fakePicture(180, 200);
 }
 
 } // namespace docx_test

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "graphics/concrete_section.h"
+#include "render/painter.h"
 #include "render/word_bitmap.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
@@ -72,13 +74,8 @@ struct OpenerSpy {
     }
 };
 
-virmon::report::ConcreteSectionTexts section() {
-    virmon::report::ConcreteSectionTexts s;
-    s.b = "300";
-    s.h = "500";
-    s.c = "40";
-    s.c1 = "40";
-    return s;
+virmon::design::concrete::ConcreteInputs section() {
+    return virmon::design::concrete::defaultConcreteInputs(',');
 }
 
 void removeFolderOf(const QString& path) {
@@ -184,7 +181,7 @@ class WordExportTest : public QObject {
         FakeMain main;
         main.setReport(Material::Concrete, {});
         auto s = section();
-        s.c = "сорок";
+        s.LEC = "сорок";
         OpenerSpy spy;
         const auto result = exportConcreteWordReport(main, nullptr, s, {}, spy.opener());
         QCOMPARE(result.status, WordExportResult::Status::Refused);
@@ -222,11 +219,12 @@ class WordExportTest : public QObject {
         }
     }
 
-    void sectionSketchesKeepTheirLinesInTheBitmap() {
-        for (bool tSection : {false, true}) {
-            const QImage image = concreteSectionImage(tSection);
-            QCOMPARE(image.size(), QSize(220, 220));
+    void sectionPicturesKeepTheirLinesInTheBitmap() {
+        for (bool tee : {false, true}) {
+            const QImage image =
+                virmon::render::toImage(virmon::graphics::concreteSectionPicture(tee));
             const auto picture = virmon::render::wordBitmap(image);
+            QCOMPARE(QSize(picture.width, picture.height), image.size());
             const QImage png = QImage::fromData(
                 QByteArray(picture.png.data(), static_cast<qsizetype>(picture.png.size())));
             QCOMPARE(png.depth(), 1);
@@ -235,7 +233,7 @@ class WordExportTest : public QObject {
             for (int y = 0; y < rgb.height(); ++y)
                 for (int x = 0; x < rgb.width(); ++x)
                     black += rgb.pixel(x, y) == qRgb(0, 0, 0);
-            QVERIFY2(black > 500, qPrintable(QString::number(black)));
+            QVERIFY2(black > 300, qPrintable(QString::number(black)));
         }
     }
 };

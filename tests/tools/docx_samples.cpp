@@ -6,6 +6,7 @@
 
 #include "analysis/beam.h"
 #include "cli/word_report.h"
+#include "design/concrete/inputs.h"
 
 using namespace virmon;
 
@@ -63,18 +64,13 @@ int main(int argc, char** argv) {
     cli::Context ctx{sampleScheme(), std::get<analysis::BeamModel>(rebuilt), sep, {}, std::cout,
                      std::cerr};
 
-    report::ConcreteSectionTexts section;
-    section.tSection = true;
-    section.b = "400";
-    section.h = "500";
-    section.hf = "100";
-    section.ribB = "200";
-    section.c = "40";
-    section.c1 = "40";
+    auto section = design::concrete::defaultConcreteInputs(sep);
+    section.tee = true;
+    section.LEB = "400";
     int status = cli::writeConcreteWordReport(ctx, sampleReport("Бетон."), section,
                                               folder / "concrete.docx");
-    section.tSection = false;
-    section.b = "300";
+    section.tee = false;
+    section.LEB = "300";
     status |= cli::writeConcreteWordReport(ctx, sampleReport("Бетон."), section,
                                            folder / "concrete_rectangle.docx");
     status |= cli::writeSteelWordReport(ctx, sampleReport("Сталь."), channelSketch(),
