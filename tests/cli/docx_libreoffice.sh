@@ -90,8 +90,14 @@ for material in concrete steel timber; do
   last=$(LC_ALL=C "$calc" check "$material" "$work/scheme.txt" 2>/dev/null \
     | sed -n '/^----$/q;p' | grep -v '^$' | tail -1 | sed -E 's/^(# |## |! )//')
   [ -n "$last" ] || fail "virmon-calc check $material printed no report"
-  expect "$docx" 1 "${titles[$material]}" "Таблица нагрузок." "Сосредоточеная сила" "2.25" \
-    "не учтена" "$last"
+  section=("Схема сечения.")
+  pictures=2
+  if [ "$material" = timber ]; then
+    section=()
+    pictures=1
+  fi
+  expect "$docx" "$pictures" "${titles[$material]}" "Таблица нагрузок." "Сосредоточеная сила" \
+    "2.25" "не учтена" "${section[@]}" "$last"
 done
 
 if [ "$failures" -ne 0 ]; then
