@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -86,6 +87,20 @@ WordExportResult deliver(MainContext& main, QWidget* parent, const DocxWriter& d
     return {Status::NotOpened, *path, {}};
 }
 
+// Whether the desktop names a default application for .docx files; std::nullopt when it
+// cannot be asked.
+std::optional<bool> hasWordHandler() {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"),
+                 QStringLiteral("application/"
+                                "vnd.openxmlformats-officedocument.wordprocessingml.document")});
+    if (!query.waitForStarted(3000) || !query.waitForFinished(5000) ||
+        query.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 bool ready(MainContext& main, QWidget* parent, Material material) {
     if (main.isReady(material)) return true;
     main.dialogs().message(parent, kCaption, QStringLiteral("Выполните расчет."));
@@ -95,7 +110,12 @@ bool ready(MainContext& main, QWidget* parent, Material material) {
 } // namespace
 
 DocumentOpener desktopDocumentOpener() {
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) {
+        // Starting the desktop's opener succeeds even when it finds no application for the
+        // file, so ask the desktop's file-type database first when it is there.
+        if (hasWordHandler() == false) return false;
+        return QDesktopServices::openUrl(url);
+    };
 }
 
 WordExportResult exportConcreteWordReport(MainContext& main, QWidget* parent,
