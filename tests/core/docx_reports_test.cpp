@@ -304,3 +304,12 @@ TEST(ReportFileNames, AreTheTitlesWithoutTheirFullStop) {
     EXPECT_EQ(reportFileName(kSteelTitle), "Расчет металлической балки.docx");
     EXPECT_EQ(reportFileName(kTimberTitle), "Расчет деревянной балки.docx");
 }
+
+TEST(LoadTable, ARowOfAnUnknownTypeKeepsItsTextsWithAnEmptyTypeCell) {
+    DocxWriter doc;
+    LoadTableToWord(doc, {{"0", "Q", "1", "0", "2", ""}});
+    Body body;
+    read(doc, body);
+    ASSERT_EQ(body.tables.size(), 1u);
+    EXPECT_EQ(body.tables[0].at(1), (Strings{"1", "", "", "1", "0", "2"}));
+}
