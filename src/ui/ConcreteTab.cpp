@@ -136,8 +136,8 @@ QWidget* ConcreteTab::buildSection() {
     labelLEB_ = labelled(0, 1, "b, мм", LEB_);
     labelled(1, 0, "c, мм", LEC_);
     labelled(1, 1, "c1, мм", LEC1_);
-    labelled(2, 0, "hf, мм", LEH2_);
-    labelled(2, 1, "b, мм", LEB2_);
+    labelLEH2_ = labelled(2, 0, "hf, мм", LEH2_);
+    labelLEB2_ = labelled(2, 1, "b, мм", LEB2_);
     layout->addLayout(edits);
     layout->addStretch(1);
     return box;
@@ -282,8 +282,10 @@ QImage ConcreteTab::sectionImage() const {
 void ConcreteTab::showSectionType(bool tee) {
     Image4_->setVisible(!tee);
     Image6_->setVisible(tee);
-    LEH2_->setEnabled(tee);
-    LEB2_->setEnabled(tee);
+    // A labelled edit greys its caption together with the edit.
+    for (QWidget* w : {static_cast<QWidget*>(LEH2_), static_cast<QWidget*>(LEB2_),
+                       static_cast<QWidget*>(labelLEH2_), static_cast<QWidget*>(labelLEB2_)})
+        w->setEnabled(tee);
     labelLEB_->setText(tee ? QStringLiteral("bf, мм") : QStringLiteral("b, мм"));
 }
 
