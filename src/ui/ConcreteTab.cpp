@@ -201,8 +201,15 @@ QWidget* ConcreteTab::buildReinforcement() {
 QWidget* ConcreteTab::buildConcreteAndButtons() {
     const concrete::ConcreteInputs d = concrete::defaultConcreteInputs(main_.decimalSeparator());
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The captions of the limits are wider under Linux fonts than the three buttons leave
+    // room for on one line, so the buttons get a line of their own below them.
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    rows->addLayout(buttonRow);
 
     auto* betonGroup = new QGroupBox(QStringLiteral(" Бетон "), box);
     auto* betonLayout = new QVBoxLayout(betonGroup);
@@ -231,7 +238,7 @@ QWidget* ConcreteTab::buildConcreteAndButtons() {
         auto* b = new QPushButton(QString::fromUtf8(caption), box);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, slot);
-        layout->addWidget(b);
+        buttonRow->addWidget(b);
         return b;
     };
     button("CalculateBeton", "Расчет", &ConcreteTab::CalculateBetonClick);
