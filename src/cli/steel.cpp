@@ -1,9 +1,12 @@
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "cli/commands.h"
 #include "cli/steel_inputs.h"
+#include "cli/word_report.h"
 #include "design/steel/catalogue.h"
+#include "graphics/profile_sketch.h"
 
 namespace virmon::cli {
 
@@ -37,14 +40,18 @@ steelInputsFromContext(const Context& ctx, const std::filesystem::path& catalogu
     return inputs;
 }
 
-int checkSteel(Context& ctx) {
+namespace {
+
+// Runs the steel check as the tab does (the static-moment dialog answered by SyUser, or
+// closed unanswered); prints refusals and boxes to ctx.err. std::nullopt when refused.
+std::optional<steel::SteelResult> runSteelCheck(Context& ctx, steel::SteelInputs& inputs) {
     const std::filesystem::path catalogue = steelCataloguePath();
     auto prepared = steelInputsFromContext(ctx, catalogue);
     if (auto* error = std::get_if<std::string>(&prepared)) {
         ctx.err << *error << '\n';
-        return 2;
+        return std::nullopt;
     }
-    auto& inputs = std::get<steel::SteelInputs>(prepared);
+    inputs = std::get<steel::SteelInputs>(prepared);
     auto outcome = steel::SteelCheck(inputs, ctx.model, catalogue, ctx.sep);
     if (auto* ask = std::get_if<steel::NeedsStaticMoment>(&outcome)) {
         // Without SyUser the dialog is closed unanswered: the static moment stays 0.
@@ -54,18 +61,34 @@ int checkSteel(Context& ctx) {
     }
     if (auto* refusal = std::get_if<design::Refusal>(&outcome)) {
         ctx.err << refusal->message << '\n';
-        return 2;
+        return std::nullopt;
     }
-    const auto& result = std::get<steel::SteelResult>(outcome);
+    auto& result = std::get<steel::SteelResult>(outcome);
     for (const std::string& message : result.messages)
         ctx.err << message << '\n';
-    printReport(result.report, result.summary, ctx.out);
-    return exitCodeFor(result.summary);
+    return std::move(result);
 }
 
-int reportSteel(Context& ctx, const std::filesystem::path&) {
-    ctx.err << "Отчет пока недоступен.\n";
-    return 2;
+} // namespace
+
+int checkSteel(Context& ctx) {
+    steel::SteelInputs inputs;
+    const auto result = runSteelCheck(ctx, inputs);
+    if (!result) return 2;
+    printReport(result->report, result->summary, ctx.out);
+    return exitCodeFor(result->summary);
+}
+
+int reportSteel(Context& ctx, const std::filesystem::path& out) {
+    steel::SteelInputs inputs;
+    const auto result = runSteelCheck(ctx, inputs);
+    if (!result) return 2;
+    // The sketch beside the profile lists, in the orientation the check used.
+    const int family = steel::ProfileFamily(steel::profileTypeIndex(inputs.CBTypeProkat));
+    const auto sketch = graphics::DrawProfile(family, inputs.ProfileTurn == 2);
+    if (const int written = writeSteelWordReport(ctx, result->report, sketch, out); written != 0)
+        return written;
+    return exitCodeFor(result->summary);
 }
 
 } // namespace virmon::cli

@@ -136,8 +136,8 @@ QWidget* ConcreteTab::buildSection() {
     labelLEB_ = labelled(0, 1, "b, мм", LEB_);
     labelled(1, 0, "c, мм", LEC_);
     labelled(1, 1, "c1, мм", LEC1_);
-    labelled(2, 0, "hf, мм", LEH2_);
-    labelled(2, 1, "b, мм", LEB2_);
+    labelLEH2_ = labelled(2, 0, "hf, мм", LEH2_);
+    labelLEB2_ = labelled(2, 1, "b, мм", LEB2_);
     layout->addLayout(edits);
     layout->addStretch(1);
     return box;
@@ -201,8 +201,15 @@ QWidget* ConcreteTab::buildReinforcement() {
 QWidget* ConcreteTab::buildConcreteAndButtons() {
     const concrete::ConcreteInputs d = concrete::defaultConcreteInputs(main_.decimalSeparator());
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The captions of the limits are wider under Linux fonts than the three buttons leave
+    // room for on one line, so the buttons get a line of their own below them.
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    rows->addLayout(buttonRow);
 
     auto* betonGroup = new QGroupBox(QStringLiteral(" Бетон "), box);
     auto* betonLayout = new QVBoxLayout(betonGroup);
@@ -231,7 +238,7 @@ QWidget* ConcreteTab::buildConcreteAndButtons() {
         auto* b = new QPushButton(QString::fromUtf8(caption), box);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, slot);
-        layout->addWidget(b);
+        buttonRow->addWidget(b);
         return b;
     };
     button("CalculateBeton", "Расчет", &ConcreteTab::CalculateBetonClick);
@@ -282,8 +289,10 @@ QImage ConcreteTab::sectionImage() const {
 void ConcreteTab::showSectionType(bool tee) {
     Image4_->setVisible(!tee);
     Image6_->setVisible(tee);
-    LEH2_->setEnabled(tee);
-    LEB2_->setEnabled(tee);
+    // A labelled edit greys its caption together with the edit.
+    for (QWidget* w : {static_cast<QWidget*>(LEH2_), static_cast<QWidget*>(LEB2_),
+                       static_cast<QWidget*>(labelLEH2_), static_cast<QWidget*>(labelLEB2_)})
+        w->setEnabled(tee);
     labelLEB_->setText(tee ? QStringLiteral("bf, мм") : QStringLiteral("b, мм"));
 }
 

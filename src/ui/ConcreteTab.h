@@ -49,6 +49,7 @@ class ConcreteTab : public QWidget {
     QLabel* Image4_ = nullptr;
     QLabel* Image6_ = nullptr;
     QLabel* labelLEB_ = nullptr;
+    QLabel *labelLEH2_ = nullptr, *labelLEB2_ = nullptr;
     QLineEdit *LEH_ = nullptr, *LEB_ = nullptr, *LEC_ = nullptr, *LEC1_ = nullptr;
     QLineEdit *LEH2_ = nullptr, *LEB2_ = nullptr, *EStepPop_ = nullptr, *EYnBeton_ = nullptr;
     QComboBox *CBClassN_ = nullptr, *CBDiametrN_ = nullptr, *CBKolN_ = nullptr;

@@ -1,12 +1,14 @@
 #include "ui/ConcreteWordExport.h"
 
 #include "ui/ConcreteTab.h"
-#include "ui/MainContext.h"
-#include "ui/UserDialogs.h"
+#include "ui/WordExport.h"
 
-// TODO(word): the document itself (title, scheme picture, load table, section picture and
-// dimensions, the report). Until it lands the button says so instead of doing nothing.
 void exportConcreteWordReport(ConcreteTab& tab) {
-    tab.mainContext().dialogs().message(&tab, QStringLiteral("Вирмон 2.0.2"),
-                                        QStringLiteral("Отчет в Word пока недоступен."));
+    const auto result =
+        exportConcreteWordReport(tab.mainContext(), &tab, tab.inputs(), tab.sectionImage());
+    // A dimension edited since the check into something that is not a number.
+    if (result.status == WordExportResult::Status::Refused) {
+        if (auto* input = tab.findChild<QWidget*>(QString::fromStdString(result.focus)))
+            input->setFocus();
+    }
 }

@@ -114,10 +114,10 @@ void SteelTab::buildControls() {
          {"L/120", "L/150", "L/200", "L/250", "L/300", "L/350", "L/400", "L/500", "L/600"})
         CBProgibMet->addItem(QString::fromLatin1(limit));
 
-    caption(QStringLiteral("Yn"), this, 120, 100);
+    caption(QStringLiteral("Yn"), this, 136, 100);
     EYnMet =
         edit("EYnMet", QStringLiteral("Коэффициент перехода от нормативных нагрузок к расчетным"),
-             this, {120, 116, 57, 21});
+             this, {136, 116, 57, 21});
 
     Button6 = button("Button6", QStringLiteral("Расчет"), this, {8, 148, 75, 25});
     Button11 = button("Button11", QStringLiteral("Отчет"), this, {90, 148, 75, 25});

@@ -1,9 +1,6 @@
-// Placeholder of the steel Word report until the export module provides it.
-#include "ui/MainContext.h"
 #include "ui/SteelTab.h"
-#include "ui/UserDialogs.h"
+#include "ui/WordExport.h"
 
 void exportSteelWordReport(SteelTab& tab) {
-    tab.mainContext().dialogs().message(&tab, QStringLiteral("Вирмон 2.0.2"),
-                                        QStringLiteral("Отчет пока недоступен."));
+    exportSteelWordReport(tab.mainContext(), &tab, tab.profileImage());
 }

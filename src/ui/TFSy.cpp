@@ -73,15 +73,17 @@ void TFSy::Button1Click() {
     accept();
 }
 
-// Digits and Backspace pass, either decimal mark becomes the locale's, anything else typed
-// is refused with a beep. Keys that type nothing (arrows, Enter, Escape) keep their meaning.
+// Digits and Backspace pass, either decimal mark becomes the locale's, any other character
+// typed is refused with a beep: Enter and Escape type a character too, so the value is
+// confirmed by "OK" only. Keys that type nothing (arrows, Home, End, Delete) and Tab, which
+// moves the focus, keep their meaning.
 bool TFSy::eventFilter(QObject* watched, QEvent* event) {
     if (watched != LabeledEdit1 || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString typed = key->text();
-    if (typed.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-        key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab)
+    if (typed.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab)
         return false;
     if (typed.size() == 1) {
         const QChar c = typed[0];

@@ -351,6 +351,66 @@ TEST(ConcreteShear, WithoutAnyScannedSectionTheRecordedValuesStayZero) {
                                    "обеспечена, 0.00 т < 0.00 т."));
 }
 
+// ---- the optional limiting lines and the texts that replace a limited value ----
+
+struct LimitCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> inputs;
+    std::vector<const char*> lines;
+};
+
+class ConcreteLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(ConcreteLimits, WriteTheirLineAndCarryTheLimitedValueOn) {
+    const LimitCase& c = GetParam();
+    const auto r = passed(CalculateBeton(with(c.inputs), uniformBeam("6", "1"), '.'));
+    for (const char* line : c.lines)
+        EXPECT_TRUE(hasLine(r.report, line)) << c.what << ": " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, ConcreteLimits,
+    ::testing::Values(
+        // d = 160 < 200 gives k > 2; 4ф14 on 150 x 160 gives p1 above 0.02 (Cyrillic р in the
+        // limiting line); Vrdct = 1.83 stays above Vrdctmin = 0.83, so no raise.
+        LimitCase{"k and p1",
+                  {{"LEH", "180"},
+                   {"LEB", "150"},
+                   {"LEC", "20"},
+                   {"LEC1", "20"},
+                   {"CBKolN", "4"},
+                   {"CBDiametrN", "14"}},
+                  {"k = 1 + корень(200/d) = 1 + корень(200/160.0) = 2.118.",
+                   "Так как k = 2.118 > 2, принимаем k = 2.",
+                   "p1 = As1/(b*d) =  615.6/(150*160.0) = 0.026.",
+                   "Так как \u04401 = 0.026 > 0.02, принимаем p1 = 0.02.",
+                   "Vrdct = 0.12*k*(100*p1*fck)^(1/3)*b*d = 0.0001*0.12*2*(100*0.02*16.00)^(1/3)*"
+                   "150*160.0 = 1.83 т.",
+                   "Так как Vsd = 3.00 > Vrdct = 1.83, несущая способность сечения без поперечной "
+                   "арматуры не обеспечена."}},
+        // Stirrups 4ф10 at 100: vsw = 546.4, Linccr_0 = 449 is below d in the governing
+        // section (Linc = 800 > d), and nw1 = 1.338 is cut to 1.3.
+        LimitCase{"Linccr raised to d, nw1 cut",
+                  {{"CBKolPop", "4"}, {"CBDiametrPop", "10"}, {"EStepPop", "100"}},
+                  {"Длина проекции опасного сечения Linc = 800 мм.",
+                   "Так как Linc = 800 > d = 460.0 и Linccr = 449 < d = 460.0, принимаем Linccr "
+                   "= d = 460.0 мм.",
+                   "Vsw = vsw*Linccr = 0.0001*546.4*460 = 25.13 т.",
+                   "Vrd = Vcd + Vsw + Vsinc = 13.75 + 25.13 + 0 = 38.89 т.",
+                   "Так как nw1 = 1.338 > 1.3, то принимаем nw1 = 1.3.",
+                   "Vrdmax = 0.3*nw1*nc1*fcd*b*d = 0.0001*0.3*1.3*0.893*10.667*300*460.0 = "
+                   "51.28 т."}},
+        // Heavy top bars of C16/20: the top compression zone is limited to ''кси''*d1.
+        LimitCase{"top compression zone",
+                  {{"CBKolV", "8"}, {"CBDiametrV", "25"}, {"CBClassV", "S500"}},
+                  {"xeff = [(fyd2*As2) - (fyd1*As1)]/[a*fcd*b] = [(417*3927.2) - (367*235.5)]/"
+                   "[1.00*10.667*300] = 484.754 мм.",
+                   "Так как xeff = 484.754 > ''кси''*d1 = 0.610*460.0 = 280.445, то принимаем "
+                   "xeff = ''кси''*d1 = 280.445 мм.",
+                   "\u041Crd = a*fcd*b*xeff*(d1-0.5*xeff) + fyd1*As1*(d1-c) = "
+                   "0.0000001*1.00*10.667*300*280.445*(460.0-0.5*280.445) + "
+                   "367*235.5*(460.0-40) = 32.33 т*м."}}));
+
 // ---- conclusion and summary ----
 
 TEST(ConcreteSummary, TiesPassInTheSummaryWhileTheReportLineSaysNotProvided) {

@@ -2,6 +2,8 @@
 // a 6 m span hinged at the left and fixed at the right under q = 1 т/м.п., default section.
 // Forces: MPosMax = 2.53125, MNegMax = 4.5, QAbsMax = 3.75; largest deflection 0.4215·L
 // from the hinge, q·L⁴/185.
+#include <algorithm>
+
 #include "concrete_support.h"
 
 namespace {
@@ -229,6 +231,35 @@ const char* const kExpectedSummary[] = {
     "Максимальный прогиб меньше допустимого, 1.7 мм < 50.0 мм.",
 };
 
+// The cracked branch of the deflection check on the simply supported 6 m span, q = 1:
+// Msd = 4.5/1.1 = 4.09 exceeds Mcrc = 2.38; 5·q·L⁴/(384·Bm)/Yn = 18.2 мм.
+const char* const kExpectedCracked[] = {
+    "## Определение момента инерции сечения с трещиной.",
+    "Момент инерции сечения с трещиной I(2) определяется по формуле:",
+    "I(2) = b*(x2^3)/3 + e*As1*(d - x2)^2 + e*As2*(x2 - c1)^2",
+    "Размер x2 может быть найден из условия равенства статических моментов сжатой и растянутой "
+    "зон сечения относительно нейтральной оси:",
+    "b*(x2^2)/2 + e*As2(x2 - c1) - e*As1(d - x2) = 0",
+    "300*(x2^2)/2 + 18.82*150.9(x2 - 40) - 18.82*235.5(460.0 - x2) = 0",
+    "Решая квадратное уравнение находим x2 = 98.0 мм.",
+    "I(2) = 300*(98.0^3)/3 + 18.82*235.5*(460.0 - 98.0)^2 + 18.82*150.9*(98.0 - 40)^2 = "
+    "68462.5 см4.",
+    "",
+    "## Определение ряда необходимых параметров.",
+    "B1 - коэффициент, для арматуры периодического профиля принимаемый равным B1 = 1.",
+    "B2 - коэффициент, при действии длительных нагрузок принимаемый равным B2 = 0.5.",
+    "",
+    "## Вычисление изгибной жесткости и определение максимального прогиба.",
+    "Изгибную жесткость Bm будем определять по формуле (8.26) заменив (Gsr/Gs) на (Mcrc/Msd).",
+    "Bm = Eceff*I(2)/[1 - B1*B2*(Gsr/Gs)^2*(1-I(2)/I(1))]= 10624*68462.5/[1 - "
+    "1*0.5*(2.38/4.09)^2*(1-68462.5/344506.8)] = 840915712 Н/мм2*см4.",
+    "Подставляя значение изгибной жесткости в дифференциально уравнение изогнутой оси находим "
+    "численное значение максимального прогиба Umax = 18.2 мм.",
+    "Допустимый прогиб Ulim = L/120 = 50.0 мм.",
+    "Так как Umax = 18.2 < Ulim = 50.0, условие по прогибам выполняется.",
+    "",
+};
+
 template <std::size_t N>
 void expectLines(const std::vector<std::string>& actual, const char* const (&expected)[N]) {
     for (std::size_t i = 0; i < N && i < actual.size(); ++i)
@@ -243,6 +274,17 @@ TEST(ConcreteReport, ProppedSpanUnderUniformLoadMatchesTheHandWorkedText) {
     expectLines(marked(r.summary), kExpectedSummary);
     EXPECT_TRUE(r.messages.empty());
     EXPECT_FALSE(r.verdicts.beam);
+}
+
+TEST(ConcreteReport, CrackedSectionBlockMatchesTheHandWorkedText) {
+    const ConcreteResult r = passed(CalculateBeton(defaults(), uniformBeam("6", "1"), '.'));
+    const std::vector<std::string> all = marked(r.report);
+    const auto start = std::find(all.begin(), all.end(), kExpectedCracked[0]);
+    ASSERT_NE(start, all.end());
+    expectLines(std::vector<std::string>(
+                    start, start + std::min<std::ptrdiff_t>(std::size(kExpectedCracked),
+                                                            all.end() - start)),
+                kExpectedCracked);
 }
 
 TEST(ConcreteReport, PrintsWithTheLocaleSeparatorAndEditTextsAsTyped) {

@@ -40,6 +40,30 @@ TEST(SteelCatalogue, TypeListHas31ItemsWithFamiliesAndPhrases) {
     }
 }
 
+// The texts are Russian: a Latin look-alike (C for С, K for К) would never match the
+// catalogue's `Type`. Only the name of the European standard is written in Latin letters.
+TEST(SteelCatalogue, TypeTextsAndPhrasesUseCyrillicLetters) {
+    auto latinLetters = [](std::string_view text) {
+        std::string found;
+        for (size_t at = 0; at < text.size(); ++at) {
+            if (text.substr(at, 2) == "EN") {
+                ++at;
+                continue;
+            }
+            const char c = text[at];
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) found += c;
+        }
+        return found;
+    };
+    for (const ProfileType& type : profileTypes()) {
+        EXPECT_EQ(latinLetters(type.text), "") << type.text;
+        EXPECT_EQ(latinLetters(type.phrase), "") << type.phrase;
+    }
+    EXPECT_EQ(profileTypes()[5].text, "Швеллеры гнутые из стали С235-С245 по ГОСТ 8278-83");
+    EXPECT_EQ(profileTypes()[20].phrase,
+              "гнутый равнополочный С-образный профиль по ГОСТ 8282-83* и ТУ 67-559-83");
+}
+
 TEST(SteelCatalogue, ListsDesignationsOfTheExactTypeInFileOrderWithDuplicates) {
     // Records whose type differs by case, doubled spacing or one letter are not listed.
     EXPECT_EQ(grades(kUnequalAngles), (std::vector<std::string>{"63x40x5", "75x50x5", "63x40x5"}));

@@ -275,7 +275,13 @@ TEST(SteelCheck, SmallStaticMomentsOmitLineSevenOrZeroTheShearCapacity) {
         const char* marka;
         bool lineSeven;
         bool zeroQd;
-    } cases[] = {{"S0.0001", false, true}, {"S0.0005", true, true}, {"S0.002", true, false}};
+    } cases[] = {
+        {"S0.0001", false, true},
+        {"S0.0005", true, true},
+        // 0.0010 is stored a hair above 0.001, so it is not "at most 0.001".
+        {"S0.0010", true, false},
+        {"S0.002", true, false},
+    };
     for (const auto& c : cases) {
         const SteelResult& r = resultOf(run(inputsFor(kNormalB, c.marka)));
         const auto lines = texts(r.report);

@@ -77,6 +77,14 @@ template <class T> T* child(QWidget& w, const char* name) {
     return c;
 }
 
+// The label whose buddy is the named edit.
+QLabel* captionOf(QWidget& w, const char* edit) {
+    auto* input = child<QLineEdit>(w, edit);
+    for (auto* label : w.findChildren<QLabel*>())
+        if (label->buddy() == input) return label;
+    qFatal("no caption for %s", edit);
+}
+
 class ConcreteTabTest : public QObject {
     Q_OBJECT
   private slots:
@@ -112,11 +120,17 @@ class ConcreteTabTest : public QObject {
         for (auto* label : tab.findChildren<QLabel*>())
             flangeCaption |= label->text() == QStringLiteral("bf, мм");
         QVERIFY(flangeCaption);
+        QVERIFY(captionOf(tab, "LEH2")->isEnabled());
+        QVERIFY(captionOf(tab, "LEB2")->isEnabled());
         QVERIFY(tab.inputs().tee);
         QCOMPARE(tab.sectionImage().size(), QSize(185, 175));
         child<QToolButton>(tab, "SBRect")->click();
         QVERIFY(!tab.isTee());
         QVERIFY(!child<QLineEdit>(tab, "LEH2")->isEnabled());
+        // The captions of the flange edits grey out with their edits.
+        QVERIFY(!captionOf(tab, "LEH2")->isEnabled());
+        QVERIFY(!captionOf(tab, "LEB2")->isEnabled());
+        QVERIFY(captionOf(tab, "LEB")->isEnabled());
     }
 
     void refusalShowsTheMessageAndFocusesTheInput() {

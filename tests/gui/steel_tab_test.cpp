@@ -1,5 +1,6 @@
 // The "Металл" tab and the static-moment dialog, offscreen, with a stand-in main window.
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,27 @@ void SteelTabTest::controlsAndDefaults() {
     QCOMPARE(child<QLabel>(tab, "Image5")->size(), QSize(71, 71));
     QCOMPARE(child<QWidget>(tab, "Panel6")->size(), QSize(73, 73));
     QCOMPARE(child<QPushButton>(tab, "Button7")->text(), QStringLiteral("Повернуть"));
+    QCOMPARE(child<QFrame>(tab, "Panel6")->frameShadow(), QFrame::Sunken);
+    QCOMPARE(child<QPushButton>(tab, "Button6")->text(), QStringLiteral("Расчет"));
+    QCOMPARE(child<QPushButton>(tab, "Button11")->text(), QStringLiteral("Отчет"));
+    QCOMPARE(child<QPushButton>(tab, "Button9")->text(), QStringLiteral("О расчете"));
+    QVERIFY(child<QTextEdit>(tab, "RichEdit3")->isReadOnly());
+    QCOMPARE(child<QLineEdit>(tab, "EYc")->toolTip(),
+             QStringLiteral("Коэффициент условий работы по табл.6 СНиП II-23-81*"));
+    QCOMPARE(child<QLineEdit>(tab, "EYnMet")->toolTip(),
+             QStringLiteral("Коэффициент перехода от нормативных нагрузок к расчетным"));
+    auto items = [](QComboBox* box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts.join(' ');
+    };
+    // Cyrillic С and К throughout.
+    QCOMPARE(items(grades), QStringLiteral("С235 С245 С255 С275 С285 С345 С345К С375 С390 "
+                                           "С390К С440 С590 С590К"));
+    QCOMPARE(grades->maxVisibleItems(), 12);
+    QCOMPARE(items(child<QComboBox>(tab, "CBProgibMet")),
+             QStringLiteral("L/120 L/150 L/200 L/250 L/300 L/350 L/400 L/500 L/600"));
 
     // A type with duplicates lists them in file order.
     types->setCurrentIndex(1);
@@ -270,6 +292,18 @@ void SteelTabTest::staticMomentDialogFiltersKeysAndNeedsAValue() {
     QTest::keyClick(edit, ',');
     QTest::keyClicks(edit, QStringLiteral("5"));
     QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
+    // Enter and Escape are keys like any other here: refused, the dialog stays open.
+    dialog.show();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
+    // Keys that type no character keep their meaning.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
+    QTest::keyClick(edit, '1');
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.value(), QStringLiteral("12") + sep + QStringLiteral("5"));

@@ -141,8 +141,10 @@ void computeCapacities(int grade, SteelResult& result) {
     }
     v.Rs = static_cast<float>(0.58L * v.Ry);
     v.Md = static_cast<float>(0.0001L * v.Yc * v.Ry * v.W);
-    v.Qd = std::fabs(v.S) > 0.001f ? static_cast<float>(0.001L * v.Yc * v.Rs * v.I * v.Ts / v.S)
-                                   : 0.0f;
+    // S is held in single precision but weighed against the exact 0.001: a catalogue 0.0010
+    // is stored a hair above it and still carries shear.
+    const long double s = v.S;
+    v.Qd = std::fabs(s) > 0.001L ? static_cast<float>(0.001L * v.Yc * v.Rs * v.I * v.Ts / s) : 0.0f;
 }
 
 // The largest deflection under characteristic loads and its limit in the span holding it.

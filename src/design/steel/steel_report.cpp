@@ -36,7 +36,7 @@ void writeSteelReport(SteelResult& result, const SteelInputs& inputs, std::strin
     r.body("Номер профиля - " + inputs.CBMarkaProkat + ".");
     r.body("Момент инерции, Ix = " + f(v.I, 1) + " см4.");
     r.body("Момент сопротивления, Wx = " + f(v.W, 2) + " см3.");
-    if (std::abs(v.S) > 0.0001f)
+    if (std::fabs(static_cast<long double>(v.S)) > 0.0001L)
         r.body("Статический момент полусечения, Sx = " + f(v.S, 2) + " см3.");
     r.body("Сталь - " + inputs.CBSteel + ".");
     r.body("Расчетное сопротивление на изгиб, Ry = " + f(v.Ry, 0) + " МПа.");
