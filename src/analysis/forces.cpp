@@ -290,6 +290,9 @@ bool finite(float v) {
 bool allFinite(const BeamModel& model) {
     for (const TProlet& p : model.Prolets) {
         if (!finite(p.MLeft) || !finite(p.MRight) || !finite(p.XQ0) || !finite(p.MQ0)) return false;
+        // A span far shorter than a millimetre has a stiffness beyond single precision even
+        // when the forces happen to come out finite.
+        if (!finite(p.KLeft) || !finite(p.KRight)) return false;
         for (const auto* list : {&p.M, &p.QL, &p.QR})
             if (!std::all_of(list->begin(), list->end(), finite)) return false;
     }
@@ -354,6 +357,7 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
             p.QR.clear();
             p.X.clear();
             p.MLeft = p.MRight = p.XQ0 = p.MQ0 = p.MNegRun = p.MPosRun = 0;
+            p.KLeft = p.KRight = 0;
         }
         model.maxima = {};
         model.state = SchemeState::Overflow;

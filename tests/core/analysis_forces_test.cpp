@@ -252,6 +252,17 @@ TEST(Schemes, HugeLoadsNeverYieldInfinity) {
     EXPECT_EQ(model.maxima.MAbsMax, 0);
 }
 
+TEST(Schemes, ASpanTooShortForSinglePrecisionNeverYieldsInfinity) {
+    // 1e-42 m is a positive single-precision number; its stiffness 3/L is not.
+    const auto model =
+        beam().spans({"2", "7", "1e-42"}).q(0, "4", "0", "2").q(1, "3", "0", "7").build();
+    EXPECT_EQ(model.state, SchemeState::Overflow);
+    for (const auto& p : model.Prolets) {
+        EXPECT_TRUE(std::isfinite(p.KLeft));
+        EXPECT_TRUE(std::isfinite(p.KRight));
+    }
+}
+
 TEST(Schemes, UnloadedBeamHasZeroForces) {
     const auto model = beam().spans({"4", "5"}).build();
     ASSERT_TRUE(model.computed());

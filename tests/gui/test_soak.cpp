@@ -379,7 +379,8 @@ bool isLoadTable(const QTableWidget* table) {
 // cells unchecked: those texts are the file's, not numbers the program made.
 bool keptAsRead(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* type = table->item(row, 1);
-    const bool known = type && (type->text() == QLatin1String("q") || type->text() == QLatin1String("F"));
+    const bool known =
+        type && (type->text() == QLatin1String("q") || type->text() == QLatin1String("F"));
     return !known && column >= 1 && column <= 4;
 }
 
@@ -400,8 +401,9 @@ QStringList programTexts(QWidget* w) {
     if (auto* table = qobject_cast<QTableWidget*>(w))
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
-                if (auto* item = table->item(r, c); item && !table->isColumnHidden(c) &&
-                                                    !(isLoadTable(table) && keptAsRead(table, r, c)))
+                if (auto* item = table->item(r, c);
+                    item && !table->isColumnHidden(c) &&
+                    !(isLoadTable(table) && keptAsRead(table, r, c)))
                     texts << item->text();
     if (auto* pane = qobject_cast<QTextEdit*>(w)) texts << pane->toPlainText();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->isReadOnly())
@@ -418,7 +420,6 @@ bool finite(float v) {
 }
 
 QString modelFault(const virmon::analysis::BeamModel& model) {
-    if (!model.computed()) return {};
     const auto& m = model.maxima;
     if (!finite(m.MAbsMax) || !finite(m.MNegMax) || !finite(m.MPosMax) || !finite(m.QAbsMax))
         return QStringLiteral("maxima not finite");
