@@ -306,7 +306,8 @@ class SoakDialogs : public UserDialogs {
 
     std::vector<Message> messages;
     std::optional<QString> lastSave, lastOpen;
-    bool answerGood = false; // the next open dialog picks a well-formed scheme
+    std::optional<QString> lastAnswer; // typed into the static-moment dialog
+    bool answerGood = false;           // the next open dialog picks a well-formed scheme
 
     void message(QWidget*, const QString& caption, const QString& text, Icon) override {
         messages.push_back({caption, text});
@@ -332,8 +333,10 @@ class SoakDialogs : public UserDialogs {
         return lastSave;
     }
     std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
+        lastAnswer.reset();
         if (rng_.chance(25)) return std::nullopt;
-        return randomText(rng_);
+        lastAnswer = randomText(rng_);
+        return lastAnswer;
     }
 
   private:
@@ -369,6 +372,15 @@ bool showsNanOrInf(const QString& text) {
 QString withoutQuotes(QString text) {
     static const QRegularExpression quoted(QStringLiteral("«[^»]*»"));
     return text.remove(quoted);
+}
+
+// The message less every text the user gave: the quoted input may hold anything, «» too.
+QString withoutUserTexts(QString text, QStringList userTexts) {
+    std::sort(userTexts.begin(), userTexts.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& typed : userTexts)
+        if (!typed.isEmpty()) text.remove(typed);
+    return text;
 }
 
 bool isLoadTable(const QTableWidget* table) {
@@ -735,12 +747,27 @@ class SoakTest : public QObject {
         return modelFault(window_->beam());
     }
 
+    // Everything the user typed, pasted or loaded, as it stands now.
+    QStringList userTexts() const {
+        QStringList texts;
+        for (QLineEdit* edit : window_->findChildren<QLineEdit*>())
+            texts << edit->text();
+        const SchemeDocument& doc = window_->scheme();
+        for (const auto& span : doc.spans)
+            texts << QString::fromStdString(span);
+        for (const LoadRow& row : doc.loads)
+            for (const std::string* cell : {&row.span, &row.type, &row.value, &row.x, &row.s})
+                texts << QString::fromStdString(*cell);
+        if (dialogs_->lastAnswer) texts << *dialogs_->lastAnswer;
+        return texts;
+    }
+
     QString messageFault(std::size_t firstNew) const {
         for (std::size_t i = firstNew; i < dialogs_->messages.size(); ++i) {
             const auto& m = dialogs_->messages[i];
             if (m.text.trimmed().isEmpty() || m.caption.trimmed().isEmpty())
                 return QStringLiteral("a box without a message (caption «%1»)").arg(m.caption);
-            if (showsNanOrInf(withoutQuotes(m.text)) || showsNanOrInf(m.caption))
+            if (showsNanOrInf(withoutUserTexts(m.text, userTexts())) || showsNanOrInf(m.caption))
                 return QStringLiteral("message «%1»").arg(m.text);
         }
         return {};
