@@ -93,7 +93,9 @@ std::optional<BadCell> judgeLoad(const scheme::LoadRow& row, int rowIndex, char 
             }
         } else {
             if (auto bad = readCell(row.s, "S", sep, rowIndex, s)) return bad;
-            if (!(static_cast<double>(x) + s > span.L)) {
+            // No sign can be typed, but a pasted or loaded one can: a load that starts
+            // before the span or runs backwards does not lie on the span either.
+            if (x >= 0 && s >= 0 && !(static_cast<double>(x) + s > span.L)) {
                 span.LL.push_back({value, x, s});
                 taken = true;
             }

@@ -73,8 +73,9 @@ std::optional<LoadFigures> readLoad(const scheme::LoadRow& row, char sep) {
     return load;
 }
 
+// As the calculation takes a distributed load: on the span, neither before it nor reversed.
 bool fitsSpan(const LoadFigures& load, float length) {
-    return static_cast<long double>(load.x) + load.s <= length;
+    return load.x >= 0 && load.s >= 0 && static_cast<long double>(load.x) + load.s <= length;
 }
 
 void drawLoad(PictureCanvas& canvas, const SpanLayout& layout, size_t span, const LoadFigures& load,

@@ -176,6 +176,12 @@ TEST(Loads, WhichLoadsAreTakenIntoAccount) {
         {"force at L", beam().spans({"6"}).F(0, "1", "6").build(), "не учтена"},
         {"q ending at L", beam().spans({"6"}).q(0, "1", "2", "4").build(), "Участок 1"},
         {"q beyond L", beam().spans({"6"}).q(0, "1", "2", "4.001").build(), "не учтена"},
+        // Signs cannot be typed but can be pasted or loaded.
+        {"q starting before the span", beam().spans({"6"}).q(0, "1", "-1", "3").build(),
+         "не учтена"},
+        {"q of negative length", beam().spans({"6"}).q(0, "1", "3", "-2").build(), "не учтена"},
+        {"q with a huge negative length",
+         beam().spans({"6"}).q(0, "1", "3", "-21474836490").build(), "не учтена"},
         {"third span of two", beam().spans({"6", "6"}).F(2, "1", "3").build(), "не учтена"},
         {"negative span key", beam().spans({"6", "6"}).F(-1, "1", "3").build(), "не учтена"},
         {"second span", beam().spans({"6", "6"}).F(1, "1", "3").build(), "Участок 2"},

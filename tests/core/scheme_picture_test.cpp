@@ -186,11 +186,14 @@ TEST(SchemePicture, LoadsOutsideTheirSpanOrNotNumbersAreNotDrawn) {
         {"1", "F", "2", "5", "", ""},       // no such span
         {"0", "F", ",", "5", "", ""},       // not a number
         {"0", "q", "1", "x", "2", ""},      // not a number
+        {"0", "q", "4", "-1", "3", ""},     // starts before the span
+        {"0", "q", "4", "3", "-2", ""},     // runs backwards
     });
     const auto list = schemeBand(doc, {563});
     EXPECT_EQ(forceArrows(list, kBlack), std::vector<int>{30});
     EXPECT_TRUE(hasText(list, "3,00"));
     EXPECT_FALSE(hasText(list, "2,00"));
+    EXPECT_FALSE(hasText(list, "4,00"));
     // The load ending on the support: arrows from 530 every 15 pixels and one on the end;
     // the longer one at the same place would have doubled them.
     EXPECT_EQ(smallArrows(list, kBlack), (std::multiset<int>{530, 545, 560, 575, 590, 593}));

@@ -108,7 +108,9 @@ inline QString modelFault(const virmon::analysis::BeamModel& model) {
 
 inline QString pictureFault(const virmon::graphics::DisplayList& picture) {
     namespace g = virmon::graphics;
-    constexpr int kFar = 1'000'000; // a converted NaN or infinity lands far beyond this
+    // The canvas holds everything within a million pixels of it (a figure a few pixels
+    // wide may stick out); a NaN or infinity converted unclamped lands far beyond.
+    constexpr int kFar = 1'000'100;
     auto far = [](int v) { return v > kFar || v < -kFar; };
     for (const auto& item : picture.items) {
         if (const auto* text = std::get_if<g::Text>(&item)) {

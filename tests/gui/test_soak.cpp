@@ -340,6 +340,8 @@ class SoakTest : public QObject {
             for (const std::string* cell : {&row.span, &row.type, &row.value, &row.x, &row.s})
                 texts << QString::fromStdString(*cell);
         if (dialogs_->lastAnswer) texts << *dialogs_->lastAnswer;
+        texts << files_->dir(); // a random name may hold "NaN" as well as anything
+
         return texts;
     }
 
