@@ -97,9 +97,11 @@ std::variant<LoadRow, EditRefusal> rowFromEditor(const SchemeDocument& doc, cons
         row = {row.span, "q", e.fullValue, "0", spanText, chooserText};
         break;
     case LoadKind::Part: {
+        // A pasted sign puts the load before the span or reverses it: not on the span.
         const double end = double(values[1]) + double(values[2]);
+        const bool fits = values[1] >= 0 && values[2] >= 0 && !(end > double(*spanLength));
         row = {row.span,    "q",          e.partValue,
-               e.partStart, e.partLength, end > double(*spanLength) ? kNotFitted : chooserText};
+               e.partStart, e.partLength, fits ? chooserText : kNotFitted};
         break;
     }
     case LoadKind::Point:
