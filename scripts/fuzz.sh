@@ -4,8 +4,9 @@
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]      # TARGET: scheme, numbers, ...
 #
-# Fails when any target crashes, hangs on one input for more than 5 s, runs out of memory,
-# leaks, trips a sanitizer or breaks one of its properties. The input at fault is kept in
+# Targets run side by side, one per core. Fails when any target crashes, hangs on one input
+# for more than 5 s, runs out of memory, leaks, trips a sanitizer or breaks one of its
+# properties. The input at fault is kept in
 # build-fuzz/crashes/<target>/ and the log in build-fuzz/logs/<target>.log; replay it with
 # build-fuzz/bin/fuzz_<target> FILE. New inputs found go to build-fuzz/corpus/<target>/;
 # the seeds in fuzz/corpus/ are never changed.
@@ -27,29 +28,47 @@ fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
-printf '%-16s %12s %8s  %s\n' target executions seconds result
-for name in "${targets[@]}"; do
-  bin=$dir/bin/fuzz_$name
-  work=$dir/corpus/$name
-  crashes=$dir/crashes/$name
-  log=$dir/logs/$name.log
-  mkdir -p "$work" "$crashes" "$dir/logs"
-  seeds=()
+mkdir -p "$dir/logs"
+
+# Runs one target; its result line goes to logs/<target>.result.
+run_target() {
+  local name=$1 bin=$dir/bin/fuzz_$1 work=$dir/corpus/$1 crashes=$dir/crashes/$1
+  local log=$dir/logs/$1.log seeds=() status=0 start execs result
+  mkdir -p "$work" "$crashes"
   [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
   start=$(date +%s)
-  status=0
   "$bin" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "${seeds[@]}" >"$log" 2>&1 ||
     status=$?
-  elapsed=$(($(date +%s) - start))
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   result=ok
-  if [ "$status" -ne 0 ] || grep -qE 'runtime error:|ERROR: (Address|Leak|libFuzzer)Sanitizer|fuzz property broken' "$log"; then
+  if [ "$status" -ne 0 ] ||
+    grep -qE 'runtime error:|ERROR: (Address|Leak|libFuzzer)Sanitizer|fuzz property broken' "$log"; then
     result="FAILED (exit $status): see $log and $crashes/"
+  fi
+  printf '%-16s %12s %8s  %s\n' "$name" "${execs:-?}" "$(($(date +%s) - start))" "$result" \
+    >"$dir/logs/$name.result"
+}
+
+# Each target is one process on one core: run as many at a time as there are cores.
+jobs=$(nproc)
+for name in "${targets[@]}"; do
+  rm -f "$dir/logs/$name.result"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  run_target "$name" &
+done
+wait
+
+failed=()
+printf '%-16s %12s %8s  %s\n' target executions seconds result
+for name in "${targets[@]}"; do
+  if [ -f "$dir/logs/$name.result" ]; then
+    cat "$dir/logs/$name.result"
+    grep -q ' ok$' "$dir/logs/$name.result" || failed+=("$name")
+  else
+    printf '%-16s %12s %8s  %s\n' "$name" '?' '?' "FAILED: no result (see $dir/logs/$name.log)"
     failed+=("$name")
   fi
-  printf '%-16s %12s %8s  %s\n' "$name" "${execs:-?}" "$elapsed" "$result"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
