@@ -8,9 +8,9 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/build.sh"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
-for b in bin/bench_*; do
+for b in bin/bench_* bin/gui_bench_*; do
   [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.05
+  QT_QPA_PLATFORM=offscreen "$b" --benchmark_min_time=0.05
 done
 
 if [ "${VIRMON_HARDEN:-1}" != 0 ]; then

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "cli/word_report.h"
 #include "design/timber/check.h"
 #include "design/timber/inputs.h"
 
@@ -40,9 +41,20 @@ int checkTimber(Context& ctx) {
     return exitCodeFor(result.summary);
 }
 
-int reportTimber(Context& ctx, const std::filesystem::path&) {
-    ctx.err << "Отчет пока недоступен.\n";
-    return 2;
+int reportTimber(Context& ctx, const std::filesystem::path& out) {
+    auto inputs = timber::TimberInputs::startup(ctx.sep);
+    if (!readTimberInputs(ctx, inputs)) return 2;
+    const auto outcome = timber::TimberCheck(inputs, ctx.model, ctx.sep);
+    if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
+        ctx.err << refusal->message << "\n";
+        return 2;
+    }
+    const auto& result = std::get<timber::TimberResult>(outcome);
+    for (const auto& message : result.messages)
+        ctx.err << message << "\n";
+    if (const int written = writeTimberWordReport(ctx, result.report, out); written != 0)
+        return written;
+    return exitCodeFor(result.summary);
 }
 
 } // namespace virmon::cli

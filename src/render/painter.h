@@ -1,6 +1,7 @@
 #pragma once
 // Paints a display list with QPainter, and turns pictures into PNG bytes.
 #include <QImage>
+#include <memory>
 #include <string>
 
 #include "graphics/display_list.h"
@@ -16,11 +17,17 @@ QImage toImage(const graphics::DisplayList& list);
 QImage toMonochrome(const QImage& image);
 std::string toPng(const QImage& image);
 
-// Text metrics of the fonts QPainter will use.
+class FontCache;
+
+// Text metrics of the fonts QPainter will use (needs a QGuiApplication).
 class QtTextMetrics : public graphics::TextMetrics {
-public:
+  public:
+    QtTextMetrics();
     int width(std::string_view utf8, const graphics::Font& font) const override;
     int height(const graphics::Font& font) const override;
+
+  private:
+    std::shared_ptr<FontCache> fonts_; // the font and its metrics cost more than a measure
 };
 
 } // namespace virmon::render

@@ -1,5 +1,99 @@
 #include "ui/TFSy.h"
 
-TFSy::TFSy(QWidget* parent) : QDialog(parent) { setObjectName("FSy"); }
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 
-QString TFSy::value() const { return {}; }
+#include "design/steel/steel_check.h"
+
+namespace {
+const QString kTitle = QStringLiteral("Вирмон 2.0.2");
+}
+
+TFSy::TFSy(QWidget* parent) : QDialog(parent) {
+    setObjectName("FSy");
+    setWindowTitle(QStringLiteral("Статический момент"));
+    setFixedSize(342, 147);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+    Label1->setText(QString::fromStdString(virmon::design::steel::NeedsStaticMoment{}.prompt));
+    Label1->setGeometry(8, 8, 326, 56);
+
+    auto* caption = new QLabel(QStringLiteral("Статический момент S, см3 "), this);
+    caption->setGeometry(8, 76, 150, 21);
+    LabeledEdit1 = new QLineEdit(this);
+    LabeledEdit1->setObjectName("LabeledEdit1");
+    LabeledEdit1->setGeometry(160, 76, 121, 21);
+    caption->setBuddy(LabeledEdit1);
+    LabeledEdit1->installEventFilter(this);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(134, 112, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TFSy::Button1Click);
+
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QString TFSy::value() const {
+    return LabeledEdit1->text();
+}
+
+void TFSy::setMessageSink(std::function<void(const QString&)> sink) {
+    messageSink_ = std::move(sink);
+}
+
+char TFSy::separator() const {
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
+}
+
+void TFSy::Button1Click() {
+    const QString text = LabeledEdit1->text();
+    auto accepted = virmon::design::steel::acceptStaticMoment(text.toStdString(), separator());
+    if (auto* message = std::get_if<std::string>(&accepted)) {
+        const QString shown = QString::fromStdString(*message);
+        if (messageSink_)
+            messageSink_(shown);
+        else
+            QMessageBox(QMessageBox::NoIcon, kTitle, shown, QMessageBox::Ok, this).exec();
+        LabeledEdit1->setFocus();
+        return;
+    }
+    accept();
+}
+
+// Digits and Backspace pass, either decimal mark becomes the locale's, any other character
+// typed is refused with a beep: Enter and Escape type a character too, so the value is
+// confirmed by "OK" only. Keys that type nothing (arrows, Home, End, Delete) and Tab, which
+// moves the focus, keep their meaning.
+bool TFSy::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != LabeledEdit1 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QString typed = key->text();
+    if (typed.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+        key->key() == Qt::Key_Backtab)
+        return false;
+    if (typed.size() == 1) {
+        const QChar c = typed[0];
+        if (c.isDigit() && c.unicode() < 128) return false;
+        if (c == QChar('\b') || key->key() == Qt::Key_Backspace) return false;
+        if (c == QChar(',') || c == QChar('.')) {
+            LabeledEdit1->insert(QString(QChar(separator())));
+            return true;
+        }
+    }
+    QApplication::beep();
+    return true;
+}

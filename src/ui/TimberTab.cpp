@@ -1,5 +1,6 @@
 #include "ui/TimberTab.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -56,6 +58,8 @@ QComboBox* sizeList(const char* name, const char* text, QWidget* parent) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(20);
+    // The size is the text as typed: inline completion would turn a typed "15" into "150".
+    box->setCompleter(nullptr);
     for (auto item : timber::kSizeItems)
         box->addItem(qs(item));
     box->setEditText(QString::fromUtf8(text));
@@ -111,8 +115,9 @@ TimberTab::TimberTab(MainContext& main, QWidget* parent) : QWidget(parent), main
     right->addWidget(buildDeflectionRow());
     right->addWidget(buildButtons());
     right->addStretch();
-    top->addLayout(left, 1);
-    top->addLayout(right, 1);
+    // The species names need the wider half.
+    top->addLayout(left, 11);
+    top->addLayout(right, 9);
     layout->addLayout(top);
 
     fireRetardant_ =
@@ -169,6 +174,8 @@ QWidget* TimberTab::buildMaterialRow() {
     species_->setMaxVisibleItems(11);
     species_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     species_->setMinimumContentsLength(22);
+    // The open list shows the longest names whole even where the closed box is narrower.
+    species_->view()->setMinimumWidth(species_->view()->sizeHintForColumn(0));
     grade_ = pickList("CBSortDer", timber::kGradeItems, 1, row);
     layout->addWidget(labelled(QStringLiteral("Древесина"), species_, row), 1);
     layout->addWidget(labelled(QStringLiteral("Сорт"), grade_, row));
@@ -290,9 +297,18 @@ QWidget* TimberTab::buildButtons() {
 }
 
 bool TimberTab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label13_ && event->type() == QEvent::MouseButtonRelease)
-        service_[5]->setChecked(true);
+    // A click is a left-button release over the label, as for the radio button itself.
+    if (watched == label13_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            label13_->rect().contains(mouse->position().toPoint()))
+            Label13Click();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TimberTab::Label13Click() {
+    service_[5]->setChecked(true);
 }
 
 void TimberTab::clearPane() {

@@ -31,6 +31,7 @@ class TimberTab : public QWidget {
     void Button1Click();  // "Расчет"
     void Button12Click(); // "Отчет"
     void Button8Click();  // "О расчете"
+    void Label13Click();  // the caption of the captionless RB6
     void UpdateTimberSizeLabel();
 
   protected:

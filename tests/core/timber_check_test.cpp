@@ -121,27 +121,29 @@ TEST(TimberCheck, ValidationOrderStopsAtTheFirstProblem) {
     // The height is read before the width.
     expectRefusal(loaded, "Значение «abc» в поле «Высота, мм» не является числом.", "cbH");
     in.cbH = "0";
-    expectRefusal(loaded, "Высота сечения должна быть больше нуля.", "cbH");
-    in.cbH = "200";
     expectRefusal(loaded, "Значение «,» в поле «Ширина, мм» не является числом.", "cbB");
     in.cbB = "0";
-    expectRefusal(loaded, "Ширина сечения должна быть больше нуля.", "cbB");
-    in.cbB = "100";
+    // Zero sizes divide nothing until the formulas: the glued layer is asked for first.
     expectRefusal(loaded, "Укажите толщину клееного слоя.", "LEHSloya");
     in.LEHSloya = "2x";
     expectRefusal(loaded, "Значение «2x» в поле «Толщина слоя, мм» не является числом.",
                   "LEHSloya");
     in.LEHSloya = "30";
-    expectRefusal(loaded, "Коэффициент kmod должен быть больше нуля.", "lekmod");
-    in.lekmod = "0,85";
     expectRefusal(loaded, "Значение «-» в поле «kf, из формулы (7.19)» не является числом.",
                   "lekf");
     in.lekf = "0"; // kf = 0 divides nothing: stability then simply fails
-    expectRefusal(loaded, "Расстояние Lm должно быть больше нуля.", "leLm");
-    in.leLm = "3";
     expectRefusal(loaded, "Значение «.» в поле «Mmax, т*м, из формулы (7.19)» не является числом.",
                   "leMmax");
     in.leMmax = "";
+    // Every text is a number now; the divisors follow in the order the formulas use them.
+    expectRefusal(loaded, "Высота сечения должна быть больше нуля.", "cbH");
+    in.cbH = "200";
+    expectRefusal(loaded, "Расстояние Lm должно быть больше нуля.", "leLm");
+    in.leLm = "3";
+    expectRefusal(loaded, "Ширина сечения должна быть больше нуля.", "cbB");
+    in.cbB = "100";
+    expectRefusal(loaded, "Коэффициент kmod должен быть больше нуля.", "lekmod");
+    in.lekmod = "0,85";
     expectRefusal(loaded, "Коэффициент перехода Yn должен быть больше нуля.", "EYnDer");
     in.EYnDer = "1,1";
     const auto& r = result(TimberCheck(in, loaded, ','));
@@ -200,6 +202,9 @@ TEST(TimberCheck, StabilityLengthIsTheLongestSpanUnlessTyped) {
     EXPECT_FLOAT_EQ(overridden.values.Mst, 0.25f);
     EXPECT_EQ(line(overridden, 44), "Максимальный действующий на участке Lm момент Mmax(Lm) = "
                                     "0.25 т*м.");
+    // Bending still takes the largest moment of the beam.
+    EXPECT_FLOAT_EQ(overridden.values.Mmax, model.maxima.MAbsMax);
+    EXPECT_EQ(line(overridden, 37), line(byDefault, 37));
 }
 
 TEST(TimberCheck, TiesPass) {
@@ -224,6 +229,18 @@ TEST(TimberCheck, TiesPass) {
                               "обеспечена.");
     EXPECT_EQ(tied.summary.lines()[2].style, design::LineStyle::Black);
     EXPECT_EQ(tied.summary.lines()[3].style, design::LineStyle::Black);
+
+    // The moment over Lm typed exactly equal to the stability capacity.
+    char mst[32];
+    std::snprintf(mst, sizeof mst, "%.9g", static_cast<double>(first.values.Mdinst));
+    in.leMmax = mst;
+    const auto& stable = result(TimberCheck(in, model, '.'));
+    ASSERT_EQ(stable.values.Mst, stable.values.Mdinst);
+    EXPECT_TRUE(stable.verdicts.stability);
+    EXPECT_EQ(line(stable, 49).find("Так как Mmax(Lm) = "), 0u);
+    EXPECT_NE(line(stable, 49).find(" < Mdinst = "), std::string::npos);
+    EXPECT_EQ(stable.summary.lines()[4].style, design::LineStyle::Black);
+    in.leMmax = "";
 
     // The deflection exactly at its limit: Yn chosen so that Umax lands on Ulim.
     const long double raw = static_cast<long double>(first.values.Umax) * 1.1L;

@@ -1,5 +1,6 @@
 // The "Дерево" tab: controls and their start-up state, the size label, the check's boxes,
 // focus and panes, through a stand-in for the main window.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -105,15 +107,23 @@ class TimberTabTest : public QObject {
     void startsWithTheFormsDefaults() {
         auto* b = child<QComboBox>(*tab, "cbB");
         auto* h = child<QComboBox>(*tab, "cbH");
-        QVERIFY(b->isEditable());
-        QCOMPARE(b->count(), 18);
-        QCOMPARE(b->itemText(0), QString("16"));
-        QCOMPARE(b->itemText(17), QString("275"));
+        const QStringList sizes = {"16", "19",  "22",  "25",  "32",  "40",  "44",  "50",  "60",
+                                   "75", "100", "125", "150", "175", "200", "225", "250", "275"};
+        for (QComboBox* list : {b, h}) {
+            QVERIFY(list->isEditable());
+            QCOMPARE(list->maxVisibleItems(), 20);
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->itemText(i);
+            QCOMPARE(items, sizes);
+        }
         QCOMPARE(b->currentText(), QString("50"));
         QCOMPARE(h->currentText(), QString("150"));
         QCOMPARE(child<QLabel>(*tab, "Label34")->text(), QString("Есть в сортаменте"));
         auto* species = child<QComboBox>(*tab, "CBDrevesina");
         QCOMPARE(species->count(), 11);
+        QCOMPARE(species->maxVisibleItems(), 11);
+        QCOMPARE(species->itemText(10), QString("Ольха, липа, осина, тополь"));
         QCOMPARE(species->currentText(), QString("Сосна, ель, лиственница европейская"));
         QCOMPARE(child<QComboBox>(*tab, "CBSortDer")->currentText(), QString("2"));
         QVERIFY(child<QRadioButton>(*tab, "RB4")->isChecked());
@@ -155,6 +165,51 @@ class TimberTabTest : public QObject {
         b->lineEdit()->selectAll();
         QTest::keyClicks(b->lineEdit(), "27");
         QCOMPARE(label->text(), QString("Нет в сортаменте"));
+
+        // What is typed stays as typed: "15" must not be completed to the item "150".
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowActive(tab.get()));
+        b->setFocus();
+        h->setEditText("150");
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b->lineEdit(), "15");
+        QCOMPARE(b->currentText(), QString("15"));
+        QCOMPARE(label->text(), QString("Нет в сортаменте"));
+        QCOMPARE(tab->inputs().cbB, std::string("15"));
+    }
+
+    // The window gives this tab a page control of 623 x 547 pixels and never grows.
+    void everyControlFitsTheFixedPage() {
+        QTabWidget pages;
+        for (const char* caption : {"Расчетная схема", "Железобетон", "Металл"})
+            pages.addTab(new QWidget, QString::fromUtf8(caption));
+        pages.addTab(tab.release(), QStringLiteral("Дерево"));
+        pages.addTab(new QWidget, QStringLiteral("О программе"));
+        pages.setCurrentIndex(3);
+        pages.setFixedSize(623, 547);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        auto* page = pages.currentWidget();
+        main->tab = static_cast<TimberTab*>(page);
+        const QSize hint = page->minimumSizeHint();
+        QVERIFY2(hint.width() <= page->width() && hint.height() <= page->height(),
+                 qPrintable(QString("needs %1 x %2").arg(hint.width()).arg(hint.height())));
+        for (auto* widget : page->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || !widget->isVisible()) continue;
+            const QRect area(widget->mapTo(page, QPoint(0, 0)), widget->size());
+            QVERIFY2(page->rect().contains(area), qPrintable(widget->objectName()));
+        }
+        // The start-up species is shown whole, not cut off.
+        auto* species = child<QComboBox>(*page, "CBDrevesina");
+        QComboBox whole;
+        whole.addItem(species->currentText());
+        whole.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        QVERIFY2(
+            species->width() >= whole.sizeHint().width(),
+            qPrintable(QString("%1 < %2").arg(species->width()).arg(whole.sizeHint().width())));
+        // The open list is wide enough for the longest species name.
+        QVERIFY(species->view()->minimumWidth() >= species->view()->sizeHintForColumn(0));
+        main->tab = nullptr; // the pages own and delete the tab
     }
 
     void gluedSectionEnablesTheLayerThickness() {
@@ -169,7 +224,13 @@ class TimberTabTest : public QObject {
 
     void labelBesideTheCaptionlessButtonSwitchesItOn() {
         tab->show();
-        QTest::mouseClick(child<QLabel>(*tab, "Label13"), Qt::LeftButton);
+        auto* label = child<QLabel>(*tab, "Label13");
+        // Neither another button nor a press dragged off the label is a click.
+        QTest::mouseClick(label, Qt::RightButton);
+        QTest::mousePress(label, Qt::LeftButton);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
+        QVERIFY(!child<QRadioButton>(*tab, "RB6")->isChecked());
+        QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(child<QRadioButton>(*tab, "RB6")->isChecked());
         QVERIFY(!child<QRadioButton>(*tab, "RB4")->isChecked());
         QCOMPARE(tab->inputs().serviceButton, 6);

@@ -79,9 +79,7 @@ validateTimberInputs(const TimberInputs& in, const analysis::BeamModel& model, c
     ParsedTimberInputs out;
     Reader read(separator);
     const auto h = read.number(in.cbH, "cbH", kCaptionHeight);
-    read.requirePositive(h, "cbH", "Высота сечения должна быть больше нуля.");
     const auto b = read.number(in.cbB, "cbB", kCaptionWidth);
-    read.requirePositive(b, "cbB", "Ширина сечения должна быть больше нуля.");
     if (read.refusal) return *read.refusal;
     out.h = *h;
     out.b = *b;
@@ -94,11 +92,17 @@ validateTimberInputs(const TimberInputs& in, const analysis::BeamModel& model, c
     }
 
     out.kmod = read.optionalNumber(in.lekmod, "lekmod", kCaptionKmod);
-    read.requirePositive(out.kmod, "lekmod", "Коэффициент kmod должен быть больше нуля.");
     out.kf = read.optionalNumber(in.lekf, "lekf", kCaptionKf);
     out.Lm = read.optionalNumber(in.leLm, "leLm", kCaptionLm);
-    read.requirePositive(out.Lm, "leLm", "Расстояние Lm должно быть больше нуля.");
     out.Mst = read.optionalNumber(in.leMmax, "leMmax", kCaptionMmax);
+    if (read.refusal) return *read.refusal;
+
+    // The divisors, once every text is read, in the order the formulas meet them: kinst
+    // divides by h and Lm, Qd by the static moment (zero with b), the deflection by E.
+    read.requirePositive(h, "cbH", "Высота сечения должна быть больше нуля.");
+    read.requirePositive(out.Lm, "leLm", "Расстояние Lm должно быть больше нуля.");
+    read.requirePositive(b, "cbB", "Ширина сечения должна быть больше нуля.");
+    read.requirePositive(out.kmod, "lekmod", "Коэффициент kmod должен быть больше нуля.");
     if (read.refusal) return *read.refusal;
 
     const auto yn = text::parseNumber(in.EYnDer, separator);

@@ -1,0 +1,108 @@
+// The cost of one edit as the user sees it: the command, the rebuild of the forces, the
+// picture of the scheme and both diagrams built and painted. Also the start-up of the
+// main window. Runs offscreen.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+#include "ui/TFMain.h"
+#include "ui/UserDialogs.h"
+
+namespace {
+
+class SilentDialogs : public UserDialogs {
+  public:
+    void message(QWidget*, const QString&, const QString&, Icon) override {}
+    bool question(QWidget*, const QString&, const QString&) override { return false; }
+    std::optional<QString> openFileName(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
+        return {};
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+// 50 spans of 3 to 7 m, each with a whole-span load, a part load and two forces.
+virmon::scheme::SchemeDocument bigScheme(char sep) {
+    virmon::scheme::SchemeDocument doc;
+    const std::string half = std::string("0") + sep + "5";
+    for (int k = 0; k < 50; ++k) {
+        const int length = 3 + k % 5;
+        doc.spans.push_back(std::to_string(length));
+        const std::string key = std::to_string(k);
+        doc.loads.push_back({key, "q", "1", "0", std::to_string(length), ""});
+        doc.loads.push_back({key, "q", "2", half, "1", ""});
+        doc.loads.push_back({key, "F", "3", "1", "", ""});
+        doc.loads.push_back({key, "F", "1" + std::string(1, sep) + "5", "2", "", ""});
+    }
+    // The table keeps its rows in key-text order.
+    int none = -1;
+    virmon::scheme::sortLoads(doc.loads, none);
+    return doc;
+}
+
+void BM_EditCycle(benchmark::State& state) {
+    SilentDialogs dialogs;
+    TFMain window(dialogs);
+    window.show();
+    window.loadScheme(bigScheme(window.decimalSeparator()));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("LVLoad"));
+    auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
+    auto* value = window.findChild<QLineEdit*>(QStringLiteral("LEValF"));
+    auto* start = window.findChild<QLineEdit*>(QStringLiteral("LEXF"));
+    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
+    auto* chooser = window.findChild<QComboBox*>(QStringLiteral("CBProlet"));
+    chooser->setCurrentIndex(25);
+    table->selectRow(100);
+    start->setText(QStringLiteral("1"));
+    int i = 0;
+    for (auto _ : state) {
+        // Replace the selected load with a force of another value, then paint the picture.
+        value->setText(QString::number(1 + (++i % 7)));
+        window.bEditClick();
+        benchmark::DoNotOptimize(image->grab());
+    }
+    state.counters["loads"] = static_cast<double>(window.scheme().loads.size());
+    state.counters["picture items"] = static_cast<double>(window.picture().items.size());
+}
+BENCHMARK(BM_EditCycle)->Unit(benchmark::kMillisecond);
+
+void BM_WindowStartUp(benchmark::State& state) {
+    SilentDialogs dialogs;
+    for (auto _ : state) {
+        TFMain window(dialogs);
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.isVisible());
+    }
+}
+BENCHMARK(BM_WindowStartUp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    std::printf("application object created in %.1f ms\n", clock.nsecsElapsed() / 1e6);
+    {
+        // The first window pays for fonts and styles once; this is what a user waits for.
+        SilentDialogs dialogs;
+        TFMain window(dialogs);
+        window.show();
+        QApplication::processEvents();
+        std::printf("first window shown %.1f ms after start\n", clock.nsecsElapsed() / 1e6);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

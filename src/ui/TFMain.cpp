@@ -1,0 +1,254 @@
+// The shell of the main window: tabs and their window sizes, the about page, and the
+// shared state behind MainContext.
+#include "ui/TFMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "graphics/scheme_picture.h"
+#include "render/painter.h"
+#include "ui/ConcreteTab.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/SchemeView.h"
+#include "ui/Sketches.h"
+#include "ui/SteelTab.h"
+#include "ui/TFOgranichBeton.h"
+#include "ui/TimberTab.h"
+
+namespace {
+
+// Window and page-control sizes per tab, as an outer window size (frame included). The
+// platform frame is not ours to size, so the client area is the outer size less the
+// classic frame: 4 px a side and a 24 px caption.
+struct TabSize {
+    int windowWidth, windowHeight, pageWidth, pageHeight;
+};
+constexpr TabSize kTabSizes[] = {
+    {993, 589, 969, 547}, {580, 589, 561, 547}, {572, 349, 553, 307},
+    {642, 589, 623, 547}, {572, 260, 553, 218},
+};
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 32;
+
+constexpr const char* kMakerEmail = "virmon@example.org";
+constexpr const char* kMakerSite = "https://example.org/virmon";
+constexpr const char* kMakerSiteShown = "example.org/virmon";
+
+char localeSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+QWidget* addTab(QTabWidget* tabs, const char* name, const QString& caption) {
+    auto* page = new QWidget(tabs);
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, caption);
+    return page;
+}
+
+template <class Tab> Tab* fillWithTab(QWidget* page, MainContext& main) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tab = new Tab(main, page);
+    layout->addWidget(tab);
+    return tab;
+}
+
+QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs), sep_(localeSeparator()) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowTitle(QString::fromUtf8(kTitle));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+    keyFilter_ = new NumericKeyFilter(
+        [this](QObject* sender, QKeyEvent* key) { return LEAddProletKeyPress(sender, key); }, this);
+
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl2"));
+    pageControl_->move(8, 6);
+    buildSchemeTab(addTab(pageControl_, "TabSheet2", QStringLiteral("Расчетная схема")));
+    concrete_ = fillWithTab<ConcreteTab>(
+        addTab(pageControl_, "TabSheet3", QStringLiteral("Железобетон")), *this);
+    steel_ =
+        fillWithTab<SteelTab>(addTab(pageControl_, "TabSheet4", QStringLiteral("Металл")), *this);
+    timber_ =
+        fillWithTab<TimberTab>(addTab(pageControl_, "TabSheet5", QStringLiteral("Дерево")), *this);
+    buildAboutPage(addTab(pageControl_, "TabSheet1", QStringLiteral("О программе")));
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TFMain::PageControl2Change);
+    pageControl_->setCurrentIndex(0);
+    PageControl2Change(0);
+    rebuildPicture();
+}
+
+TFMain::~TFMain() = default;
+
+QSize TFMain::clientSizeForTab(int index) {
+    const auto& s = kTabSizes[index];
+    return {s.windowWidth - kFrameWidth, s.windowHeight - kFrameHeight};
+}
+
+QSize TFMain::pageControlSizeForTab(int index) {
+    const auto& s = kTabSizes[index];
+    return {s.pageWidth, s.pageHeight};
+}
+
+void TFMain::PageControl2Change(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kTabSizes))) return;
+    // Resizing a top-level window keeps its top-left corner where it is.
+    setFixedSize(clientSizeForTab(index));
+    pageControl_->resize(pageControlSizeForTab(index));
+}
+
+void TFMain::buildAboutPage(QWidget* page) {
+    // The label boxes were sized for a narrow bitmap face; a pixel smaller, DejaVu Sans
+    // fits the whole text into them.
+    QFont small = font();
+    small.setPixelSize(10);
+    page->setFont(small);
+    auto* picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(8, 8, 120, 120);
+    picture->setPixmap(programPicture(QSize(120, 120)));
+
+    auto* bevel = new QFrame(page);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, 8 + 137 - 2, 521, 2);
+
+    const QStringList purpose = {
+        QStringLiteral("Программа предназначена для расчета многопролетный балок в различном "
+                       "варианте исполнения по материалу (железобетон, металл, дерево). "),
+        QStringLiteral("Руководящие документы по расчетам:"),
+        QStringLiteral(" - железобетон - СНБ 5.03.01-02 \"Бетонные и железобетонные "
+                       "конструкции\" (с учетом 5-ти изменений),"),
+        QStringLiteral(" - металл - СНиП II-23-81 \"Стальные конструкции\","),
+        QStringLiteral(" - дерево - ТКП 45-5.05-146-2009 \"Деревянные конструкции\"."),
+    };
+    auto* about = placeLabel(page, "Label28", purpose.join(QLatin1Char('\n')) + "\n\n",
+                             QRect(136, 8, 393, 97));
+    about->setWordWrap(true);
+    about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* responsibility =
+        placeLabel(page, "Label29",
+                   QStringLiteral("Программа используется на усмотрение пользователя и на его "
+                                  "ответственность."),
+                   QRect(136, 104, 393, 33));
+    responsibility->setWordWrap(true);
+    responsibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    placeLabel(page, "Label30", QStringLiteral("E-mail: ") + QString::fromLatin1(kMakerEmail),
+               QRect(368, 148, 180, 15));
+    placeLabel(page, "Label32", QStringLiteral("Сайт: "), QRect(364, 164, 30, 15));
+    auto* link =
+        placeLabel(page, "Label31", QString::fromLatin1(kMakerSiteShown), QRect(394, 163, 158, 15));
+    QFont linkFont = link->font();
+    linkFont.setUnderline(true);
+    link->setFont(linkFont);
+    link->setStyleSheet(QStringLiteral("color: blue;"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+}
+
+bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lvLoad_ && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) ShowSelectedLoad(); // LVLoadKeyUp
+        return false;
+    }
+    if (watched->objectName() == QLatin1String("Label31") &&
+        event->type() == QEvent::MouseButtonRelease) {
+        Label31Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFMain::Label31Click() {
+    // A failure to open the page is not worth a message.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerSite)));
+}
+
+void TFMain::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    QCoreApplication::quit(); // FormClose: the main window's end is the program's end
+}
+
+// ---- MainContext ----
+
+void TFMain::clearVisiblePanes() {
+    concrete_->clearPane();
+    steel_->clearPane();
+    timber_->clearPane();
+}
+
+void TFMain::clearAllReports() {
+    clearVisiblePanes();
+    report_.clear();
+    ready_ = {};
+}
+
+void TFMain::setReport(Material material, const virmon::design::Report& report) {
+    report_ = report;
+    ready_[static_cast<std::size_t>(material)] = true;
+}
+
+bool TFMain::isReady(Material material) const {
+    return ready_[static_cast<std::size_t>(material)];
+}
+
+void TFMain::installNumericFilter(QWidget* input) {
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
+        // The typing happens in the combo box's own edit; it answers to the combo's name.
+        combo->lineEdit()->installEventFilter(keyFilter_);
+        return;
+    }
+    input->installEventFilter(keyFilter_);
+}
+
+QImage TFMain::schemePicture() const {
+    return virmon::render::toImage(picture());
+}
+
+const virmon::graphics::DisplayList& TFMain::picture() const {
+    return image3_->picture();
+}
+
+void TFMain::showLimits(Material material) {
+    if (!limits_) limits_ = new TFOgranichBeton(this);
+    limits_->showFor(material);
+}
+
+void TFMain::rebuildPicture() {
+    virmon::graphics::PictureSelection selection;
+    selection.span = doc_.spans.empty() ? -1 : cbProlet_->currentIndex();
+    selection.loadRow = selectedLoad();
+    const virmon::render::QtTextMetrics metrics;
+    float scale = 0;
+    image3_->setPicture(
+        virmon::graphics::schemePicture(doc_, model_, selection, metrics, sep_, &scale));
+    scaleX_ = scale;
+}

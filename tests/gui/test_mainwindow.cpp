@@ -1,0 +1,539 @@
+// The main window driven as a user would: typing through the key filter, clicking the
+// buttons, answering file dialogs, and reading what boxes would have been shown.
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "graphics/display_list.h"
+#include "scheme/file.h"
+#include "ui/TFMain.h"
+#include "ui/TFOgranichBeton.h"
+#include "ui/UserDialogs.h"
+
+namespace {
+
+class RecordingDialogs : public UserDialogs {
+  public:
+    struct Message {
+        QString caption, text;
+        Icon icon;
+    };
+    std::vector<Message> messages;
+    std::optional<QString> openAnswer, saveAnswer;
+    QString saveDefaultName, filter;
+
+    void message(QWidget*, const QString& caption, const QString& text, Icon icon) override {
+        messages.push_back({caption, text, icon});
+    }
+    bool question(QWidget*, const QString&, const QString&) override { return true; }
+    std::optional<QString> openFileName(QWidget*, const QString& f) override {
+        filter = f;
+        return openAnswer;
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString& name, const QString& f) override {
+        saveDefaultName = name;
+        filter = f;
+        return saveAnswer;
+    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    RecordingDialogs dialogs;
+    std::unique_ptr<TFMain> window;
+
+    template <class T = QWidget> T* find(const char* name) {
+        auto* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no widget %s", name);
+        return w;
+    }
+    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void type(const char* input, const QString& keys) {
+        auto* edit = find<QLineEdit>(input);
+        edit->clear();
+        QTest::keyClicks(edit, keys);
+    }
+    // A number typed with the point, written with the window's separator.
+    QString num(QString text) const {
+        return text.replace(QLatin1Char('.'), QLatin1Char(window->decimalSeparator()));
+    }
+    void addSpans(const QStringList& lengths) {
+        for (const auto& l : lengths) {
+            type("LEAddProlet", l);
+            click("BAddProlet");
+        }
+    }
+    void chooseSpan(int index) { find<QComboBox>("CBProlet")->setCurrentIndex(index); }
+    void addPointLoad(int span, const QString& value, const QString& x) {
+        chooseSpan(span);
+        QTest::mouseClick(find<QRadioButton>("RBF"), Qt::LeftButton);
+        type("LEValF", value);
+        type("LEXF", x);
+        click("bAdd");
+    }
+    QStringList row(int r) {
+        auto* table = find<QTableWidget>("LVLoad");
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        return cells;
+    }
+    void selectLoadRow(int r) {
+        auto* table = find<QTableWidget>("LVLoad");
+        const QRect cell = table->visualRect(table->model()->index(r, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void selectSpan(int r) {
+        auto* list = find<QListWidget>("LBProlet");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(r)).center());
+    }
+    // The red 3-pixel mark on the beam axis, as (from, to) pixel abscissae; (-1, -1) if none.
+    std::pair<int, int> redSpanMark() const {
+        namespace g = virmon::graphics;
+        for (const auto& item : window->picture().items)
+            if (const auto* line = std::get_if<g::Line>(&item))
+                if (line->pen == g::Pen{g::kRed, 3} && line->a.y == 56 && line->b.y == 56)
+                    return {line->a.x, line->b.x};
+        return {-1, -1};
+    }
+    bool redText(const QString& text) const {
+        namespace g = virmon::graphics;
+        for (const auto& item : window->picture().items)
+            if (const auto* t = std::get_if<g::Text>(&item))
+                if (t->color == g::kRed && QString::fromStdString(t->text) == text) return true;
+        return false;
+    }
+    QString lastMessage() const {
+        return dialogs.messages.empty() ? QString() : dialogs.messages.back().text;
+    }
+    QString focusName() const {
+        return window->focusWidget() ? window->focusWidget()->objectName() : QString();
+    }
+
+  private slots:
+    void init() {
+        dialogs = RecordingDialogs{};
+        window = std::make_unique<TFMain>(dialogs);
+        window->show();
+    }
+    void cleanup() { window.reset(); }
+
+    void typicalRoad() {
+        type("LEAddProlet", "6");
+        click("BAddProlet");
+        QCOMPARE(find<QListWidget>("LBProlet")->count(), 1);
+        QCOMPARE(find<QListWidget>("LBProlet")->item(0)->text(), QStringLiteral("6"));
+        auto* chooser = find<QComboBox>("CBProlet");
+        QCOMPARE(chooser->count(), 1);
+        QCOMPARE(chooser->currentText(), QStringLiteral("Участок 1"));
+        QCOMPARE(window->beam().Prolets.size(), std::size_t{1});
+
+        type("LEValqF", "1");
+        click("bAdd");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(row(0), (QStringList{"0", "q", "1", "0", "6", "Участок 1"}));
+        const auto& maxima = window->beam().maxima;
+        QVERIFY(window->beam().computed());
+        QVERIFY(qAbs(maxima.MPosMax - 4.5f) < 1e-4f);
+        QVERIFY(qAbs(maxima.MAbsMax - 4.5f) < 1e-4f);
+        QVERIFY(qAbs(maxima.QAbsMax - 3.0f) < 1e-4f);
+        QVERIFY(!find<QLabel>("lInfo")->isVisible());
+        QVERIFY(window->ScaleX() >= 0);
+    }
+
+    void refusalsShowTheirBoxAndMoveTheFocus_data() {
+        QTest::addColumn<QStringList>("spans");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString title = QStringLiteral("Вирмон 2.0.2");
+        QTest::newRow("empty span") << QStringList{} << "LEAddProlet"
+                                    << ""
+                                    << "BAddProlet"
+                                    << "Ошибка"
+                                    << "Укажите длину добавляемого пролета."
+                                    << "LEAddProlet";
+        QTest::newRow("lone separator") << QStringList{} << "LEAddProlet"
+                                        << ","
+                                        << "BAddProlet"
+                                        << "Ошибка"
+                                        << "Значение «,» в поле «L, м» не является числом."
+                                        << "LEAddProlet";
+        QTest::newRow("empty change")
+            << QStringList{"5"} << "LEAddProlet"
+            << ""
+            << "BEditProlet" << title << "Укажите новую длину изменяемого пролета."
+            << "LEAddProlet";
+        QTest::newRow("zero length")
+            << QStringList{"5"} << "LEAddProlet"
+            << "00"
+            << "BEditProlet" << title << "Длина пролета в поле «L, м» должна быть больше нуля."
+            << "LEAddProlet";
+        QTest::newRow("no span") << QStringList{} << "LEValqF"
+                                 << "1"
+                                 << "bAdd" << title << "Задайте хотя бы один пролет балки."
+                                 << "LEAddProlet";
+        QTest::newRow("empty load") << QStringList{"5"} << "LEValqF"
+                                    << ""
+                                    << "bAdd" << title << "Укажите величину нагрузки."
+                                    << "LEValqF";
+        QTest::newRow("pasted letters")
+            << QStringList{"5"} << "LEValqF"
+            << "q1"
+            << "bAdd" << title << "Значение «q1» в поле «Величина, т/м.п.» не является числом."
+            << "LEValqF";
+    }
+
+    void refusalsShowTheirBoxAndMoveTheFocus() {
+        QFETCH(QStringList, spans);
+        QFETCH(QString, input);
+        QFETCH(QString, text);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        addSpans(spans);
+        if (!spans.isEmpty()) selectSpan(0);
+        const auto before = window->scheme();
+        // setText stands for a paste through the context menu: it passes by the key filter.
+        find<QLineEdit>(input.toLatin1().constData())->setText(text);
+        find<QLineEdit>("LEXF")->setFocus(); // somewhere else first
+        click(button.toLatin1().constData());
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.messages[0].caption, caption);
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(dialogs.messages[0].icon,
+                 caption == "Ошибка" ? UserDialogs::Icon::Information : UserDialogs::Icon::None);
+        QCOMPARE(focusName(), focus);
+        QVERIFY(window->scheme() == before);
+    }
+
+    void changeToExactZeroDeletesTheSpan() {
+        addSpans({"5", "7"});
+        selectSpan(0);
+        type("LEAddProlet", "0");
+        click("BEditProlet");
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(window->scheme().spans, (std::vector<std::string>{"7"}));
+        QCOMPARE(find<QListWidget>("LBProlet")->selectedItems().size(), 0);
+        QCOMPARE(find<QComboBox>("CBProlet")->count(), 1);
+    }
+
+    void deletingASpanKeepsTheRowsAndTheRebuildMarksThem() {
+        addSpans({"3", "4", "5"});
+        addPointLoad(2, "1", num("2.5"));
+        addPointLoad(1, "2", "1");
+        QCOMPARE(row(1), (QStringList{"2", "F", "1", num("2.5"), "", "Участок 3"}));
+        selectSpan(1);
+        click("BDeleteProlet");
+        QCOMPARE(find<QListWidget>("LBProlet")->currentRow(), 1);
+        QCOMPARE(find<QComboBox>("CBProlet")->currentIndex(), 0);
+        QCOMPARE(find<QTableWidget>("LVLoad")->rowCount(), 2);
+        QCOMPARE(row(0), (QStringList{"1", "F", "2", "1", "", "Участок 2"}));
+        QCOMPARE(row(1), (QStringList{"2", "F", "1", num("2.5"), "", "не учтена"}));
+        QVERIFY(find<QLabel>("lInfo")->isVisible());
+        QVERIFY(find<QLabel>("iInfo")->isVisible());
+
+        click("BDeleteAllProlet");
+        QCOMPARE(find<QTableWidget>("LVLoad")->rowCount(), 2);
+        QCOMPARE(find<QComboBox>("CBProlet")->count(), 0);
+        QVERIFY(window->scheme().spans.empty());
+    }
+
+    void keyFilterPassesDigitsAndOneLocaleSeparator() {
+        for (char sep : {',', '.'}) {
+            window->setDecimalSeparator(sep);
+            const QString s(QLatin1Char{sep});
+            type("LEXq", "1.5,2-a b");
+            QCOMPARE(find<QLineEdit>("LEXq")->text(), "1" + s + "52");
+            QTest::keyClick(find<QLineEdit>("LEXq"), Qt::Key_Backspace);
+            QCOMPARE(find<QLineEdit>("LEXq")->text(), "1" + s + "5");
+        }
+        // An editable combo box of another tab answers to its own name.
+        QComboBox combo(window.get());
+        combo.setObjectName("cbB");
+        combo.setEditable(true);
+        window->installNumericFilter(&combo);
+        QTest::keyClicks(combo.lineEdit(), "x2.5.");
+        QCOMPARE(combo.currentText(), "2" + QString(QLatin1Char(window->decimalSeparator())) + "5");
+    }
+
+    void enterRunsTheCommandOfItsInput() {
+        type("LEAddProlet", "4");
+        QTest::keyClick(find<QLineEdit>("LEAddProlet"), Qt::Key_Return);
+        QCOMPARE(window->scheme().spans, (std::vector<std::string>{"4"}));
+        QCOMPARE(find<QLineEdit>("LEAddProlet")->text(), QStringLiteral("4"));
+
+        QTest::mouseClick(find<QRadioButton>("RBq"), Qt::LeftButton);
+        QVERIFY(find<QWidget>("Panel3")->isVisible());
+        QVERIFY(!find<QWidget>("Panel8")->isVisible());
+        type("LEValq", "2");
+        type("LEXq", "1");
+        type("LESq", "3");
+        QTest::keyClick(find<QLineEdit>("LEValq"), Qt::Key_Enter);
+        QCOMPARE(row(0), (QStringList{"0", "q", "2", "1", "3", "Участок 1"}));
+        QCOMPARE(find<QLineEdit>("LEValq")->text(), QStringLiteral("2"));
+
+        // Enter in an input of another kind of command does nothing.
+        QLineEdit other(window.get());
+        other.setObjectName("LEH");
+        window->installNumericFilter(&other);
+        QTest::keyClick(&other, Qt::Key_Return);
+        QCOMPARE(window->scheme().loads.size(), std::size_t{1});
+        QVERIFY(dialogs.messages.empty());
+    }
+
+    void keysSortByTextSoTenComesBeforeTwo() {
+        addSpans(QStringList(11, "1"));
+        addPointLoad(2, "3", num("0.5"));
+        addPointLoad(10, "11", num("0.5"));
+        addPointLoad(0, "1", num("0.5"));
+        QCOMPARE(row(0)[0], "0");
+        QCOMPARE(row(1)[0], "10");
+        QCOMPARE(row(1)[5], "Участок 11");
+        QCOMPARE(row(2)[0], "2");
+        QVERIFY(find<QTableWidget>("LVLoad")->isColumnHidden(0));
+    }
+
+    void clickingARowBringsItBackIntoTheEditor() {
+        addSpans({"6", "4"});
+        chooseSpan(1);
+        type("LEValqF", "2");
+        click("bAdd");
+        chooseSpan(0);
+        QTest::mouseClick(find<QRadioButton>("RBq"), Qt::LeftButton);
+        type("LEValq", "3");
+        type("LEXq", "1");
+        type("LESq", "2");
+        click("bAdd");
+
+        selectLoadRow(1); // the whole-span load of span 2
+        QVERIFY(find<QRadioButton>("RBqF")->isChecked());
+        QVERIFY(find<QWidget>("Panel8")->isVisible());
+        QCOMPARE(find<QLineEdit>("LEValqF")->text(), "2");
+        QCOMPARE(find<QComboBox>("CBProlet")->currentIndex(), 1);
+
+        find<QLineEdit>("LEXq")->clear();
+        QTest::keyClick(find<QTableWidget>("LVLoad"), Qt::Key_Up); // the arrow keys too
+        QCOMPARE(find<QTableWidget>("LVLoad")->currentRow(), 0);
+        QVERIFY(find<QRadioButton>("RBq")->isChecked());
+        QVERIFY(find<QWidget>("Panel3")->isVisible());
+        QCOMPARE(find<QLineEdit>("LEXq")->text(), "1");
+        find<QRadioButton>("RBqF")->click();
+        selectLoadRow(0);
+        QVERIFY(find<QRadioButton>("RBq")->isChecked());
+        QCOMPARE(find<QLineEdit>("LESq")->text(), "2");
+        QCOMPARE(find<QComboBox>("CBProlet")->currentIndex(), 0);
+
+        // Replace turns the selected part load into a force on span 2: it takes the key of
+        // span 2 and, the sort being stable, stays ahead of the older row with that key.
+        QTest::mouseClick(find<QRadioButton>("RBF"), Qt::LeftButton);
+        chooseSpan(1);
+        type("LEValF", "5");
+        type("LEXF", "1");
+        click("bEdit");
+        QCOMPARE(row(0), (QStringList{"1", "F", "5", "1", "", "Участок 2"}));
+        QCOMPARE(row(1)[1], "q");
+        QCOMPARE(find<QTableWidget>("LVLoad")->currentRow(), 0);
+
+        click("bDelete");
+        QCOMPARE(find<QTableWidget>("LVLoad")->rowCount(), 1);
+        QCOMPARE(find<QTableWidget>("LVLoad")->currentRow(), 0);
+        click("bClear");
+        QCOMPARE(find<QTableWidget>("LVLoad")->rowCount(), 0);
+    }
+
+    void redMarksFollowTheChooserAndTheRowAndRedrawsClearThePanes() {
+        auto* pane = find<QTextEdit>("RichEdit2");
+        addSpans({"6"});
+        pane->setPlainText("summary");
+        auto* chooser = find<QComboBox>("CBProlet");
+        emit chooser->activated(0); // one span: nothing to highlight, nothing redrawn
+        QCOMPARE(redSpanMark(), std::make_pair(-1, -1));
+        QCOMPARE(pane->toPlainText(), "summary");
+
+        addSpans({"4"});
+        QVERIFY(pane->toPlainText().isEmpty()); // every edit redraws the scheme
+        QCOMPARE(redSpanMark().first, 30);      // the chooser stands at the first span
+        pane->setPlainText("summary");
+        chooser->setCurrentIndex(1);
+        emit chooser->activated(1);
+        QCOMPARE(redSpanMark().first, 30 + int(window->ScaleX() * 6));
+        QVERIFY(qAbs(redSpanMark().second - (623 - 30)) <= 1); // the beam's right end
+        QVERIFY(pane->toPlainText().isEmpty());
+
+        type("LEValqF", "1");
+        click("bAdd"); // on span 2, the chooser's choice
+        QVERIFY(!redText(num("1.00")));
+        selectLoadRow(0);
+        QVERIFY(redText(num("1.00")));
+        QCOMPARE(redSpanMark().first, 30 + int(window->ScaleX() * 6));
+
+        // Emptying the scheme blanks the picture and still empties the panes.
+        pane->setPlainText("summary");
+        click("BDeleteAllProlet");
+        QVERIFY(window->picture().items.size() <= 1);
+        QVERIFY(pane->toPlainText().isEmpty());
+    }
+
+    void tabsSetTheirWindowSizes() {
+        auto* tabs = find<QTabWidget>("PageControl2");
+        const QStringList captions = {"Расчетная схема", "Железобетон", "Металл", "Дерево",
+                                      "О программе"};
+        const QStringList sheets = {"TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
+                                    "TabSheet1"};
+        const QSize clients[] = {{985, 557}, {572, 557}, {564, 317}, {634, 557}, {564, 228}};
+        const QSize pages[] = {{969, 547}, {561, 547}, {553, 307}, {623, 547}, {553, 218}};
+        QCOMPARE(window->size(), clients[0]);
+        const QPoint corner = window->pos();
+        for (int i : {2, 0, 1, 3, 4}) {
+            tabs->setCurrentIndex(i);
+            QCOMPARE(tabs->tabText(i), captions[i]);
+            QCOMPARE(tabs->widget(i)->objectName(), sheets[i]);
+            QCOMPARE(window->size(), clients[i]);
+            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QCOMPARE(tabs->size(), pages[i]);
+            QCOMPARE(window->pos(), corner);
+        }
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Вирмон 2.0.2"));
+    }
+
+    void saveAndLoadRoundTripAndAFailedLoadChangesNothing() {
+        QTemporaryDir dir;
+        addSpans({"6", num("4.5")});
+        find<QRadioButton>("RGRight1")->click();
+        addPointLoad(1, "2", num("2.25"));
+        const auto saved = window->scheme();
+
+        dialogs.saveAnswer = dir.filePath("scheme.txt");
+        click("BSave");
+        QCOMPARE(dialogs.saveDefaultName, QStringLiteral("Вирмон.txt"));
+        QCOMPARE(dialogs.filter, QStringLiteral("Текстовые файлы (*.txt)"));
+        QVERIFY(dialogs.messages.empty());
+
+        // A file that cannot be written is reported; the scheme stays as it is.
+        dialogs.saveAnswer = dir.filePath("no/such/folder/scheme.txt");
+        click("BSave");
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QVERIFY(!lastMessage().isEmpty());
+        QVERIFY(window->scheme() == saved);
+        dialogs.messages.clear();
+
+        click("BDeleteAllProlet");
+        click("bClear");
+        dialogs.openAnswer = dir.filePath("scheme.txt");
+        click("BLoad");
+        QVERIFY(dialogs.messages.empty());
+        QVERIFY(window->scheme() == saved);
+        QVERIFY(find<QRadioButton>("RGRight1")->isChecked());
+        QCOMPARE(find<QComboBox>("CBProlet")->count(), 2);
+        QVERIFY(window->beam().computed());
+
+        QFile broken(dir.filePath("broken.txt"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("1\r\n0\r\nq\r\n");
+        broken.close();
+        dialogs.openAnswer = broken.fileName();
+        click("BLoad");
+        QCOMPARE(lastMessage(), QString::fromUtf8(virmon::scheme::kLoadErrorMessage));
+        QVERIFY(window->scheme() == saved);
+        QCOMPARE(find<QListWidget>("LBProlet")->count(), 2);
+    }
+
+    void editsKeepTheLastReportForExport() {
+        virmon::design::Report report;
+        report.body("x");
+        window->setReport(Material::Steel, report);
+        addSpans({"3"});
+        QVERIFY(window->isReady(Material::Steel));
+        QVERIFY(!window->hiddenReport().empty());
+        window->clearAllReports();
+        QVERIFY(!window->isReady(Material::Steel));
+        QVERIFY(window->hiddenReport().empty());
+    }
+
+    void limitsDialogShowsTheMaterialsOwnText() {
+        TFOgranichBeton dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ограничения расчета"));
+        const struct {
+            Material material;
+            QPlainTextEdit* memo;
+            QString firstLine;
+        } cases[] = {
+            {Material::Concrete, dialog.memo1(),
+             "Расчет производится по СНБ 5.03.01-02 \"Бетонные и железобетонные конструкции\" "
+             "(с учетом "},
+            {Material::Steel, dialog.memo3(),
+             "Расчет производится в соответствии со СНиП II-23-81 \"Стальные конструкции\"."},
+            {Material::Timber, dialog.memo2(),
+             "Расчет производится в соответствии с ТКП 45-5.05-146-2009 \"Деревянные "
+             "конструкции\"."},
+        };
+        for (const auto& c : cases) {
+            dialog.selectText(c.material);
+            for (const auto& other : cases)
+                QCOMPARE(other.memo->isVisibleTo(&dialog), other.memo == c.memo);
+            QCOMPARE(c.memo->document()->firstBlock().text(), c.firstLine);
+        }
+        QCOMPARE(dialog.memo1()->document()->blockCount(), 36);
+        QCOMPARE(dialog.memo3()->document()->blockCount(), 16);
+        QCOMPARE(dialog.memo2()->document()->blockCount(), 28);
+        QVERIFY(dialog.memo1()->isReadOnly() && dialog.memo3()->isReadOnly());
+        QVERIFY(!dialog.memo2()->isReadOnly());
+
+        // Shown modally from the window; the timber text keeps what the user typed.
+        window->setLimitsDialog(&dialog);
+        dialog.memo2()->appendPlainText("примечание");
+        for (Material m : {Material::Steel, Material::Timber}) {
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+            window->showLimits(m);
+            QCOMPARE(dialog.memo2()->isVisibleTo(&dialog), m == Material::Timber);
+        }
+        QVERIFY(dialog.memo2()->toPlainText().endsWith("примечание"));
+    }
+
+    void siteLabelOpensTheWebPage() {
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("https", &recorder, "open");
+        find<QTabWidget>("PageControl2")->setCurrentIndex(4);
+        QTest::mouseClick(find<QLabel>("Label31"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(recorder.opened[0].scheme(), QStringLiteral("https"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_mainwindow.moc"
