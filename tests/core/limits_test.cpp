@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "analysis/beam.h"
@@ -32,6 +33,10 @@ struct UniformSpan {
     const char* L;
     const char* q;
 };
+
+void PrintTo(const UniformSpan& c, std::ostream* os) {
+    *os << "L=" << c.L << " q=" << c.q;
+}
 
 class SimplySupportedLimits : public ::testing::TestWithParam<UniformSpan> {};
 
