@@ -1,3 +1,4 @@
+#include <optional>
 #include <variant>
 
 #include "cli/commands.h"
@@ -6,48 +7,52 @@
 
 namespace virmon::cli {
 
-int checkConcrete(Context& ctx) {
+namespace {
+
+// Reads the inputs and runs the check; refusals and boxes go to the error stream.
+std::optional<design::concrete::ConcreteResult>
+runConcreteCheck(Context& ctx, design::concrete::ConcreteInputs& inputs) {
     using namespace design::concrete;
-    ConcreteInputs inputs = defaultConcreteInputs(ctx.sep);
+    inputs = defaultConcreteInputs(ctx.sep);
     for (const auto& [name, value] : ctx.values) {
         if (!setConcreteInput(inputs, name, value)) {
             ctx.err << "На вкладке «Железобетон» нет поля ввода «" << name << "».\n";
-            return 2;
+            return std::nullopt;
         }
     }
-    const ConcreteOutcome outcome = CalculateBeton(inputs, ctx.model, ctx.sep);
+    ConcreteOutcome outcome = CalculateBeton(inputs, ctx.model, ctx.sep);
     if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
         ctx.err << refusal->message << '\n';
-        return 2;
+        return std::nullopt;
     }
-    const auto& result = std::get<ConcreteResult>(outcome);
+    auto& result = std::get<ConcreteResult>(outcome);
     for (const auto& message : result.messages)
         ctx.err << message << '\n';
-    printReport(result.report, result.summary, ctx.out);
-    // The beam may pass while a stirrup line is red: the concrete alone carries the shear.
+    return std::move(result);
+}
+
+// The beam may pass while a stirrup line is red: the concrete alone carries the shear.
+int exitCodeForBeam(const design::concrete::ConcreteResult& result) {
     return result.verdicts.beam ? 0 : 1;
 }
 
+} // namespace
+
+int checkConcrete(Context& ctx) {
+    design::concrete::ConcreteInputs inputs;
+    const auto result = runConcreteCheck(ctx, inputs);
+    if (!result) return 2;
+    printReport(result->report, result->summary, ctx.out);
+    return exitCodeForBeam(*result);
+}
+
 int reportConcrete(Context& ctx, const std::filesystem::path& out) {
-    using namespace design::concrete;
-    ConcreteInputs inputs = defaultConcreteInputs(ctx.sep);
-    for (const auto& [name, value] : ctx.values) {
-        if (!setConcreteInput(inputs, name, value)) {
-            ctx.err << "На вкладке «Железобетон» нет поля ввода «" << name << "».\n";
-            return 2;
-        }
-    }
-    const ConcreteOutcome outcome = CalculateBeton(inputs, ctx.model, ctx.sep);
-    if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
-        ctx.err << refusal->message << '\n';
-        return 2;
-    }
-    const auto& result = std::get<ConcreteResult>(outcome);
-    for (const auto& message : result.messages)
-        ctx.err << message << '\n';
-    if (const int written = writeConcreteWordReport(ctx, result.report, inputs, out); written != 0)
+    design::concrete::ConcreteInputs inputs;
+    const auto result = runConcreteCheck(ctx, inputs);
+    if (!result) return 2;
+    if (const int written = writeConcreteWordReport(ctx, result->report, inputs, out); written != 0)
         return written;
-    return result.verdicts.beam ? 0 : 1;
+    return exitCodeForBeam(*result);
 }
 
 } // namespace virmon::cli

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <optional>
 #include <variant>
 
 #include "cli/word_report.h"
@@ -26,35 +27,38 @@ bool readTimberInputs(const Context& ctx, timber::TimberInputs& inputs) {
 
 } // namespace
 
-int checkTimber(Context& ctx) {
+namespace {
+
+// Reads the inputs and runs the check; refusals and boxes go to the error stream.
+std::optional<timber::TimberResult> runTimberCheck(Context& ctx) {
     auto inputs = timber::TimberInputs::startup(ctx.sep);
-    if (!readTimberInputs(ctx, inputs)) return 2;
-    const auto outcome = timber::TimberCheck(inputs, ctx.model, ctx.sep);
+    if (!readTimberInputs(ctx, inputs)) return std::nullopt;
+    auto outcome = timber::TimberCheck(inputs, ctx.model, ctx.sep);
     if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
         ctx.err << refusal->message << "\n";
-        return 2;
+        return std::nullopt;
     }
-    const auto& result = std::get<timber::TimberResult>(outcome);
+    auto& result = std::get<timber::TimberResult>(outcome);
     for (const auto& message : result.messages)
         ctx.err << message << "\n";
-    printReport(result.report, result.summary, ctx.out);
-    return exitCodeFor(result.summary);
+    return std::move(result);
+}
+
+} // namespace
+
+int checkTimber(Context& ctx) {
+    const auto result = runTimberCheck(ctx);
+    if (!result) return 2;
+    printReport(result->report, result->summary, ctx.out);
+    return exitCodeFor(result->summary);
 }
 
 int reportTimber(Context& ctx, const std::filesystem::path& out) {
-    auto inputs = timber::TimberInputs::startup(ctx.sep);
-    if (!readTimberInputs(ctx, inputs)) return 2;
-    const auto outcome = timber::TimberCheck(inputs, ctx.model, ctx.sep);
-    if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
-        ctx.err << refusal->message << "\n";
-        return 2;
-    }
-    const auto& result = std::get<timber::TimberResult>(outcome);
-    for (const auto& message : result.messages)
-        ctx.err << message << "\n";
-    if (const int written = writeTimberWordReport(ctx, result.report, out); written != 0)
+    const auto result = runTimberCheck(ctx);
+    if (!result) return 2;
+    if (const int written = writeTimberWordReport(ctx, result->report, out); written != 0)
         return written;
-    return exitCodeFor(result.summary);
+    return exitCodeFor(result->summary);
 }
 
 } // namespace virmon::cli

@@ -45,7 +45,9 @@ def lipped_channels(type_text, corrections):
         row = corrections.apply(table, marka, printed)
         h, b, lip, s, radius = (number(row[k]) for k in ("h", "b", "c", "s", "R"))
         computed = computed_properties(shapes.lipped_channel(h, b, lip, s, radius))
-        records.append(make_record(type_text, table, marka, (h, b, s, s), computed, _tabulated(printed), _tabulated(row)))
+        records.append(
+            make_record(type_text, table, marka, (h, b, s, s), computed, _tabulated(printed), _tabulated(row), compare_only=("x0",))
+        )
     return records
 
 

@@ -70,6 +70,23 @@ def gost_30245_boxes(type_text, square):
     return _boxes_from("gost_30245_2003", type_text, square)
 
 
+TABULATED_BOX_FIELDS = ("A", "Ix", "Wx", "Iy", "Wy")
+
+
 def tu_36_2287_boxes(type_text, square, corrections):
-    del corrections  # the table has no tabulated values to correct yet
-    return _boxes_from("tu_36_2287_80", type_text, square)
+    """The ТУ's list prints A, I and W, worked out for sharp corners, so the
+    outline is drawn with R = 0 and the printed values are checked against it."""
+    table = "tu_36_2287_80"
+    wanted = "square" if square else "rect"
+    records = []
+    for printed in read_table(table):
+        if printed["shape"] != wanted:
+            continue
+        marka = _size_text(*(number(printed[k]) for k in ("h", "b", "t")))
+        row = corrections.apply(table, marka, printed)
+        h, b, t, radius = (number(row[k]) for k in ("h", "b", "t", "R"))
+        computed = computed_properties(shapes.box(h, b, t, radius, max(0.0, radius - t)))
+        tabulated = {k: printed[k] for k in TABULATED_BOX_FIELDS if (printed.get(k) or "").strip()}
+        corrected = {k: row[k] for k in TABULATED_BOX_FIELDS if (row.get(k) or "").strip()}
+        records.append(make_record(type_text, table, marka, (h, b, t, t), computed, tabulated, corrected))
+    return records
