@@ -61,6 +61,12 @@ int estimateDecimalExponent(long double magnitude) {
 }
 
 long double scaleByPowerOfTen(long double magnitude, int exponent) {
+    // The smallest normal values (below about 1e-4914) need a factor beyond the largest
+    // extended value, 1.19e4932: apply it in two steps instead of multiplying by infinity.
+    constexpr int largestSafePower = 4900;
+    if (exponent > largestSafePower)
+        return scaleByPowerOfTen(magnitude * powerOfTen(largestSafePower),
+                                 exponent - largestSafePower);
     return exponent >= 0 ? magnitude * powerOfTen(exponent) : magnitude / powerOfTen(-exponent);
 }
 
