@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,19 @@ using namespace soak;
 namespace {
 
 constexpr quint64 kDefaultSeed = 20261213;
+// Bounded to keep the run well under a minute on a busy two-core machine; the sanitizer
+// build runs several times slower, so it takes fewer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultSteps = 3000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDefaultSteps = 3000;
+#else
 constexpr int kDefaultSteps = 12000;
+#endif
+#else
+constexpr int kDefaultSteps = 12000;
+#endif
 
 // ---- a crash still names the step ----
 
@@ -490,6 +503,17 @@ class SoakTest : public QObject {
         dir_->setAutoRemove(qEnvironmentVariableIntValue("VIRMON_SOAK_KEEP") == 0);
         QVERIFY(dir_->isValid());
         files_ = std::make_unique<SchemeFiles>(*rng_, dir_->path());
+        // The Word reports are written into new folders of the temporary directory and kept
+        // there for the word processor; the soak's own directory takes them and goes with it.
+        const QByteArray previousTemp = qgetenv("TMPDIR");
+        QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("reports")));
+        qputenv("TMPDIR", QDir(dir_->path()).filePath(QStringLiteral("reports")).toLocal8Bit());
+        auto restoreTemp = qScopeGuard([&] {
+            if (previousTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", previousTemp);
+        });
         dialogs_ = std::make_unique<SoakDialogs>(*rng_, *files_);
         // The limits dialog runs modally; close whatever box is up as soon as it shows.
         QTimer closer;
