@@ -6,31 +6,14 @@
 
 #include "analysis/beam.h"
 #include "graphics/scheme_picture.h"
+#include "large_scheme.h"
 
 namespace {
 
 using namespace virmon;
 
-constexpr int kSpans = 50;
-constexpr int kLoadsPerSpan = 4; // 200 loads in all
-
-scheme::SchemeDocument largeScheme() {
-    scheme::SchemeDocument doc;
-    for (int k = 0; k < kSpans; ++k) {
-        doc.spans.push_back("6");
-        const std::string key = std::to_string(k);
-        doc.loads.push_back({key, "q", "1", "0", "6", ""});
-        doc.loads.push_back({key, "q", "0,5", "1,5", "2", ""});
-        doc.loads.push_back({key, "F", "2", "2", "", ""});
-        doc.loads.push_back({key, "F", "1,5", "4,5", "", ""});
-    }
-    return doc;
-}
-
-// The model as the window has it after the edit: derived and solved.
-analysis::BeamModel largeModel(const scheme::SchemeDocument& doc) {
-    return std::get<analysis::BeamModel>(analysis::rebuildForces(doc, ','));
-}
+using bench::largeModel;
+using bench::largeScheme;
 
 void BM_SchemePicture(benchmark::State& state) {
     const auto doc = largeScheme();

@@ -8,13 +8,12 @@
 
 #include "analysis/beam.h"
 #include "graphics/scheme_picture.h"
+#include "large_scheme.h"
 #include "render/painter.h"
 
 namespace {
 
 using namespace virmon;
-
-constexpr int kSpans = 50;
 
 // Text metrics and painting need a GUI application; offscreen unless told otherwise. It is
 // never destroyed: tearing it down among the other statics at exit crashes.
@@ -28,23 +27,8 @@ void ensureApplication() {
     app = new QGuiApplication(argc, argv);
 }
 
-scheme::SchemeDocument largeScheme() {
-    scheme::SchemeDocument doc;
-    for (int k = 0; k < kSpans; ++k) {
-        doc.spans.push_back("6");
-        const std::string key = std::to_string(k);
-        doc.loads.push_back({key, "q", "1", "0", "6", ""});
-        doc.loads.push_back({key, "q", "0,5", "1,5", "2", ""});
-        doc.loads.push_back({key, "F", "2", "2", "", ""});
-        doc.loads.push_back({key, "F", "1,5", "4,5", "", ""});
-    }
-    return doc;
-}
-
-// The model as the window has it after the edit: derived and solved.
-analysis::BeamModel largeModel(const scheme::SchemeDocument& doc) {
-    return std::get<analysis::BeamModel>(analysis::rebuildForces(doc, ','));
-}
+using bench::largeModel;
+using bench::largeScheme;
 
 void BM_PictureBuiltAndPainted(benchmark::State& state) {
     ensureApplication();
