@@ -20,6 +20,7 @@
 
 #include "design/steel/catalogue.h"
 #include "fuzz_checks.h"
+#include "text/numbers.h"
 
 using namespace virmon;
 namespace steel = design::steel;
@@ -62,7 +63,7 @@ void checkRecord(const std::filesystem::path& file, const steel::ProfileRecord& 
         }
         const long double value = std::get<long double>(number);
         fuzz::requireFinite(value, "a catalogue field reads as a non-finite number");
-        require(std::fabs(value) <= FLT_MAX, "a catalogue field beyond single precision", *text);
+        require(text::fitsSingle(value), "a catalogue field beyond single precision", *text);
     }
 }
 

@@ -100,9 +100,16 @@ std::optional<long double> parseNumber(std::string_view text, char decimalSepara
     return valueOf(*number);
 }
 
+bool fitsSingle(long double value) {
+    // 2^128 - 2^103: the tie between the largest single and the next power of two. Its
+    // last mantissa bit is odd, so a tie rounds up to infinity and is refused as well.
+    static const long double kOverflowThreshold = std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103);
+    return std::fabs(value) < kOverflowThreshold;
+}
+
 std::optional<float> parseFloat(std::string_view text, char decimalSeparator) {
     const auto value = parseNumber(text, decimalSeparator);
-    if (!value || std::fabs(*value) > static_cast<long double>(FLT_MAX)) return std::nullopt;
+    if (!value || !fitsSingle(*value)) return std::nullopt;
     return static_cast<float>(*value);
 }
 

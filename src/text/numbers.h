@@ -17,6 +17,10 @@ std::optional<long double> parseNumber(std::string_view text, char decimalSepara
 // The same, stored as single precision; std::nullopt also when the value does not fit a float.
 std::optional<float> parseFloat(std::string_view text, char decimalSeparator);
 
+// Whether a value rounds to a finite single: anything below the midpoint between the largest
+// single and 2^128 does, so the nine-digit text of the largest single reads back as it.
+bool fitsSingle(long double value);
+
 // Parses a decimal integer as the classic string-to-integer conversion does
 // (leading spaces, sign, no trailing characters, 32-bit range). Hex with a "$", "x" or "0x"
 // prefix is accepted without a sign; "$FFFFFFFF" is -1.

@@ -300,6 +300,11 @@ TEST(ParseFloat, StoresSinglesAndRefusesWhatASingleCannotHold) {
     EXPECT_EQ(parseFloat("3,4e38", ','), 3.4e38f);
     EXPECT_EQ(parseFloat("1e-50", ','), 0.0f);
     EXPECT_FALSE(parseFloat("3,5e38", ',').has_value());
+    // The largest single prints as 3.40282347E38 (above it in decimal) and reads back as
+    // itself; from the tie with 2^128 upwards the value rounds to infinity.
+    EXPECT_EQ(parseFloat("3.40282347E38", '.'), FLT_MAX);
+    EXPECT_EQ(parseFloat("-3.4028235677973365E38", '.'), -FLT_MAX);
+    EXPECT_FALSE(parseFloat("3.4028235677973367E38", '.').has_value());
     EXPECT_FALSE(parseFloat("-1e39", ',').has_value());
     EXPECT_FALSE(parseFloat("1e500", ',').has_value());
     EXPECT_FALSE(parseFloat(",", ',').has_value());

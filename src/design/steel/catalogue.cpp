@@ -1,6 +1,5 @@
 #include "design/steel/catalogue.h"
 
-#include <limits>
 
 #include <pugixml.hpp>
 
@@ -185,8 +184,7 @@ std::variant<long double, Refusal> profileNumber(const std::filesystem::path& ca
                                                  char decimalSeparator) {
     const auto value = CatalogueNumber(text, decimalSeparator);
     // A value beyond single precision would reach the report as infinity.
-    constexpr long double kLargest = std::numeric_limits<float>::max();
-    if (!value || *value > kLargest || *value < -kLargest)
+    if (!value || !text::fitsSingle(*value))
         return Refusal{"В каталоге профилей " + fileName(catalogue) + " у " + profileName(record) +
                            " значение " + inQuotes(text) + " поля " + inQuotes(fieldName) +
                            " не является числом.",
