@@ -15,6 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-45}
 shift || true
 dir=${VIRMON_FUZZ_BUILD_DIR:-$root/build-fuzz}
+# 0 lets libFuzzer pick a fresh seed each run; a fixed seed repeats the same mutations.
+seed=${VIRMON_FUZZ_SEED:-0}
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRMON_FUZZ=ON \
@@ -37,7 +39,7 @@ run_target() {
   mkdir -p "$work" "$crashes"
   [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
   start=$(date +%s)
-  "$bin" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=8192 \
+  "$bin" -seed="$seed" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "${seeds[@]}" >"$log" 2>&1 ||
     status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

@@ -17,6 +17,6 @@ if [ "${VIRMON_HARDEN:-1}" != 0 ]; then
   started=$(date +%s)
   bash "$root/scripts/sanitize.sh"
   sanitized=$(date +%s)
-  bash "$root/scripts/fuzz.sh" "${VIRMON_FUZZ_SECONDS:-40}"
+  VIRMON_FUZZ_SEED=${VIRMON_FUZZ_SEED:-1} bash "$root/scripts/fuzz.sh" "${VIRMON_FUZZ_SECONDS:-40}"
   echo "hardening: sanitizer suite $((sanitized - started)) s, fuzzing $(($(date +%s) - sanitized)) s"
 fi

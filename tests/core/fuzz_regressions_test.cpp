@@ -29,5 +29,17 @@ TEST(FuzzRegressions, SmallestNormalExtendedValuesPrint) {
     EXPECT_LE(std::fabs(*back - found), found * 1e-16L) << printed;
 }
 
+// fuzz_numbers: "3.4028234e38" read as the largest single, whose nine-digit text
+// 3.40282347E38 lies above it in decimal and was refused as beyond single precision.
+TEST(FuzzRegressions, TheLargestSingleReadsBackFromItsPrintedText) {
+    const auto read = text::parseFloat("3.4028234e38", '.');
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, FLT_MAX);
+    for (const std::string& printed :
+         {text::formatGeneral(-FLT_MAX, 9, 0, ','), text::floatToStr(FLT_MAX, ',')})
+        EXPECT_EQ(text::parseFloat(printed, ','), printed[0] == '-' ? -FLT_MAX : FLT_MAX)
+            << printed;
+}
+
 } // namespace
 } // namespace virmon
