@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "scheme/editing.h"
 #include "text/encoding.h"
 #include "text/numbers.h"
 
@@ -116,6 +117,10 @@ std::variant<SchemeDocument, std::string> parseScheme(std::string_view bytes, ch
         if (!readLoadRow(in, 6 * i + 2, sep, row)) return std::string(kLoadErrorMessage);
         doc.loads.push_back(std::move(row));
     }
+    // The load table keeps its rows sorted by key, so a file written in another order (by
+    // hand, or by another program) shows and saves its rows in the table's order.
+    int noSelection = -1;
+    sortLoads(doc.loads, noSelection);
     const int64_t spansLine = 6 * N + 2;
     const auto spans = in.integer(spansLine);
     if (!spans || *spans < 0) return std::string(kLoadErrorMessage);

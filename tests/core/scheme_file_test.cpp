@@ -113,6 +113,22 @@ TEST(SchemeFile, EmptyAndLoadFreeSchemes) {
     EXPECT_EQ(parsed("0\r\n1\r\n3\r\n7\r\n0\r\n", ',').left, 7);
 }
 
+TEST(SchemeFile, RowsOutOfKeyOrderAreShownInTheTablesOrder) {
+    // Keys "2", "10", "0" as a hand-edited file may hold them; the table sorts by key text,
+    // so "0" < "10" < "2", and rows of equal key keep their order in the file.
+    const std::string utf8 = "4\r\n"
+                             "2\r\nF\r\n1\r\n1\r\n\r\nУчасток 3\r\n"
+                             "10\r\nq\r\n1\r\n0\r\n1\r\nне учтена\r\n"
+                             "0\r\nF\r\n3\r\n1\r\n\r\nУчасток 1\r\n"
+                             "0\r\nq\r\n4\r\n0\r\n2\r\nУчасток 1\r\n"
+                             "3\r\n2\r\n2\r\n2\r\n0\r\n0\r\n";
+    const auto doc = parsed(*text::utf8ToCp1251(utf8), ',');
+    std::vector<std::string> order;
+    for (const auto& row : doc.loads)
+        order.push_back(row.span + row.type + row.value);
+    EXPECT_EQ(order, (std::vector<std::string>{"0F3", "0q4", "10q1", "2F1"}));
+}
+
 TEST(SchemeFile, RefusesFilesOfTheWrongStructure) {
     const std::string good = exampleBytes(',');
     const std::string cases[] = {
