@@ -1,6 +1,8 @@
 #include "ui/TFOgranichBeton.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace {
 
@@ -135,5 +137,13 @@ void TFOgranichBeton::selectText(Material material) {
 
 void TFOgranichBeton::showFor(Material material) {
     selectText(material);
+    // The dialog stands in the middle of the screen each time, wherever the main window is
+    // (a dialog would otherwise centre itself over its parent).
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shownOn) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(shownOn->availableGeometry().center());
+        move(frame.topLeft());
+    }
     exec();
 }

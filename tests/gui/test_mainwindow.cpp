@@ -524,6 +524,27 @@ class MainWindowTest : public QObject {
         QVERIFY(dialog.memo2()->toPlainText().endsWith("примечание"));
     }
 
+    void limitsDialogStandsInTheMiddleOfTheScreen() {
+        TFOgranichBeton dialog(window.get());
+        window->setLimitsDialog(&dialog);
+        window->move(0, 0); // centred over the window it would stand elsewhere
+        QRect shown;
+        QTimer::singleShot(0, &dialog, [&dialog, &shown] {
+            shown = dialog.geometry();
+            dialog.reject();
+        });
+        window->showLimits(Material::Timber);
+        QCOMPARE(shown.size(), QSize(531, 345));
+        const QPoint middle = dialog.screen()->availableGeometry().center();
+        // A few pixels of slack for the window frame the platform adds around the client area.
+        QVERIFY2((shown.center() - middle).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("dialog centre (%1, %2), screen centre (%3, %4)")
+                                .arg(shown.center().x())
+                                .arg(shown.center().y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
+    }
+
     void siteLabelOpensTheWebPage() {
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler("https", &recorder, "open");
