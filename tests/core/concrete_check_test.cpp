@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"SBTavr", "1"}, {"LEB2", "0"}},
                     "Ширина ребра b должна быть больше нуля.",
                     "LEB2"},
-        RefusalCase{"flange no wider than the rib",
-                    {{"SBTavr", "1"}, {"LEB", "200"}, {"LEB2", "200"}},
-                    "Ширина полки bf должна быть больше ширины ребра b.",
+        RefusalCase{"flange narrower than the rib",
+                    {{"SBTavr", "1"}, {"LEB", "150"}, {"LEB2", "200"}},
+                    "Ширина полки bf должна быть не меньше ширины ребра b.",
                     "LEB2"},
         RefusalCase{
             "zero Yn", {{"EYnBeton", "0"}}, "Коэффициент Yn должен быть больше нуля.", "EYnBeton"},
@@ -165,6 +165,17 @@ TEST(ConcreteValidation, SchemeAndLoadComeBeforeTheEdits) {
 
 TEST(ConcreteValidation, FlangeInputsOfARectangleAreNotTested) {
     passed(CalculateBeton(with({{"LEH2", ""}, {"LEB2", ""}}), uniformBeam("6", "1"), '.'));
+}
+
+TEST(ConcreteValidation, AFlangeAsWideAsTheRibChecksLikeTheRectangle) {
+    const auto model = uniformBeam("6", "1");
+    const auto tee = passed(CalculateBeton(
+        with({{"SBTavr", "1"}, {"LEB", "200"}, {"LEB2", "200"}, {"LEH2", "100"}}), model, '.'));
+    const auto rectangle = passed(CalculateBeton(with({{"LEB", "200"}}), model, '.'));
+    EXPECT_FLOAT_EQ(tee.values.MrdBottom, rectangle.values.MrdBottom);
+    EXPECT_FLOAT_EQ(tee.values.MrdTop, rectangle.values.MrdTop);
+    EXPECT_FLOAT_EQ(tee.values.VrdGov, rectangle.values.VrdGov);
+    EXPECT_NEAR(tee.values.Umax, rectangle.values.Umax, 1e-4f * rectangle.values.Umax);
 }
 
 TEST(ConcreteValidation, ZeroLongitudinalBarsAreAccepted) {

@@ -145,8 +145,9 @@ std::optional<Refusal> refuseImpossibleSection(const CheckState& st) {
             return Refusal{"Высота полки hf должна быть больше нуля и меньше высоты сечения h.",
                            "LEH2"};
         if (!(st.rib > 0)) return Refusal{"Ширина ребра b должна быть больше нуля.", "LEB2"};
-        if (!(st.b > st.rib))
-            return Refusal{"Ширина полки bf должна быть больше ширины ребра b.", "LEB2"};
+        // A flange as wide as the rib is a plain rectangle and computes as one.
+        if (!(st.b >= st.rib))
+            return Refusal{"Ширина полки bf должна быть не меньше ширины ребра b.", "LEB2"};
     }
     if (!(st.Yn > 0)) return Refusal{"Коэффициент Yn должен быть больше нуля.", "EYnBeton"};
     return std::nullopt;
