@@ -1,8 +1,8 @@
 #include "ui/TFOgranichBeton.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
+
+#include "ui/ScreenCentre.h"
 
 namespace {
 
@@ -139,11 +139,6 @@ void TFOgranichBeton::showFor(Material material) {
     selectText(material);
     // The dialog stands in the middle of the screen each time, wherever the main window is
     // (a dialog would otherwise centre itself over its parent).
-    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (shownOn) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(shownOn->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
     exec();
 }

@@ -7,9 +7,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include "design/steel/steel_check.h"
+#include "ui/ScreenCentre.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Вирмон 2.0.2");
@@ -41,8 +41,7 @@ TFSy::TFSy(QWidget* parent) : QDialog(parent) {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TFSy::Button1Click);
 
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 QString TFSy::value() const {

@@ -1,8 +1,8 @@
 #include <QFont>
-#include <QScreen>
 
 #include "ui/Application.h"
 #include "ui/QtUserDialogs.h"
+#include "ui/ScreenCentre.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
 #include "ui/TFSy.h"
@@ -23,11 +23,7 @@ int main(int argc, char** argv) {
     auto* FOgranichBeton = new TFOgranichBeton(FMain);
     FMain->setLimitsDialog(FOgranichBeton);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), FMain->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        FMain->move(frame.topLeft());
-    }
+    centreOnScreen(*FMain);
     FMain->show();
     return app.exec();
 }
