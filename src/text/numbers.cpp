@@ -1,7 +1,6 @@
 #include "text/numbers.h"
 
 #include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
