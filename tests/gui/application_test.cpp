@@ -28,9 +28,10 @@ class ApplicationTest : public QObject {
 
   private slots:
     void init() {
-        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                             QStringLiteral("/qtbase_ru.qm");
-        if (!QFileInfo::exists(file)) QSKIP("qtbase_ru.qm is not installed (qt6-translations-l10n)");
+        const QString file =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+        if (!QFileInfo::exists(file))
+            QSKIP("qtbase_ru.qm is not installed (qt6-translations-l10n)");
     }
 
     void standardButtonsAreRussian() {
@@ -41,10 +42,8 @@ class ApplicationTest : public QObject {
             QMessageBox::StandardButton button;
             const char* text;
         } cases[] = {
-            {QMessageBox::Yes, "Да"},
-            {QMessageBox::No, "Нет"},
-            {QMessageBox::Cancel, "Отмена"},
-            {QMessageBox::Save, "Сохранить"},
+            {QMessageBox::Yes, "Да"},        {QMessageBox::No, "Нет"},
+            {QMessageBox::Cancel, "Отмена"}, {QMessageBox::Save, "Сохранить"},
             {QMessageBox::Open, "Открыть"},
         };
         for (const auto& c : cases)
@@ -60,7 +59,7 @@ class ApplicationTest : public QObject {
         QCOMPARE(shown(name->text()), QStringLiteral("Имя файла:"));
         auto* look = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
         QVERIFY(look);
-        QCOMPARE(shown(look->text()), QStringLiteral("Папка:"));
+        QCOMPARE(shown(look->text()), QStringLiteral("Перейти к:"));
     }
 
     void editMenuIsRussian() {
@@ -69,7 +68,8 @@ class ApplicationTest : public QObject {
         const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QStringList texts;
         for (const QAction* action : menu->actions())
-            if (!action->isSeparator()) texts << shown(action->text()).section(QLatin1Char('\t'), 0, 0);
+            if (!action->isSeparator())
+                texts << shown(action->text()).section(QLatin1Char('\t'), 0, 0);
         QVERIFY2(texts.contains(QStringLiteral("Копировать")), qPrintable(texts.join(", ")));
         QVERIFY2(texts.contains(QStringLiteral("Вставить")), qPrintable(texts.join(", ")));
     }

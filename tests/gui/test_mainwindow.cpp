@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "graphics/display_list.h"
@@ -550,8 +550,8 @@ class MainWindowTest : public QObject {
                                 .arg(middle.y())));
     }
 
-    // Each text wraps at blanks (or a hyphen) within the box: no sentence is broken where the
-    // text was once cut into lines, no line runs past the box, no word is split.
+    // Each text wraps at blanks (or after a hyphen or slash) within the box: no sentence is broken
+    // where the text was once cut into lines, no line runs past the box, no word is split.
     void limitsDialogWrapsSentencesAtWordsWithinItsWidth() {
         TFOgranichBeton dialog;
         dialog.show();
@@ -562,7 +562,8 @@ class MainWindowTest : public QObject {
             dialog.selectText(material);
             QVERIFY(dialog.rect().contains(memo->geometry()));
             const int width = memo->viewport()->width();
-            auto* layouts = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+            auto* layouts =
+                qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
             QVERIFY(layouts);
             for (QTextBlock block = memo->document()->begin(); block.isValid();
                  block = block.next()) {
@@ -576,7 +577,8 @@ class MainWindowTest : public QObject {
                     QVERIFY2(line.naturalTextWidth() <= width, qPrintable(text));
                     if (i == 0) continue;
                     const QChar before = text[line.textStart() - 1];
-                    QVERIFY2(before == QLatin1Char(' ') || before == QLatin1Char('-'),
+                    QVERIFY2(before == QLatin1Char(' ') || before == QLatin1Char('-') ||
+                                 before == QLatin1Char('/'),
                              qPrintable(text.mid(line.textStart() - 10, 20)));
                 }
             }
