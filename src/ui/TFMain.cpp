@@ -3,6 +3,7 @@
 #include "ui/TFMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -105,6 +106,8 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     pageControl_->setCurrentIndex(0);
     PageControl2Change(0);
     rebuildPicture();
+    setAcceptDrops(true); // a scheme file dropped on the window opens
+    updateFileStatus();
 }
 
 TFMain::~TFMain() = default;
@@ -202,6 +205,10 @@ void TFMain::Label31Click() {
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
+    if (!confirmSetAside()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     QCoreApplication::quit(); // FormClose: the main window's end is the program's end
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The main window: five tabs, the scheme tab with its editing commands and picture, and
 // the shared state the material tabs reach through MainContext.
+#include <QKeySequence>
+#include <QMap>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -9,12 +12,18 @@
 #include "graphics/display_list.h"
 #include "scheme/document.h"
 #include "scheme/editing.h"
+#include "scheme/history.h"
 #include "ui/MainContext.h"
 #include "virmon_version.h"
 
+class QAction;
 class QButtonGroup;
+class QMenu;
+class QSettings;
 class QComboBox;
 class QGroupBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -66,8 +75,27 @@ class TFMain : public QWidget, public MainContext {
     // The key handler of every numeric input; true when the key is consumed or discarded.
     bool LEAddProletKeyPress(QObject* sender, QKeyEvent* key);
 
-    // Replaces the whole scheme (as the file loader does) and rebuilds.
+    // Replaces the whole scheme (as the file loader does) and rebuilds; one step to undo.
     void loadScheme(const virmon::scheme::SchemeDocument& doc);
+
+    // ---- files and history ----
+    // Where the recent files are kept between runs; the window takes the settings object.
+    // Without one the list lasts for the session only.
+    void useSettings(QSettings* settings);
+    // Opens a scheme file (the command line, a recent file, a file dropped on the window),
+    // asking first about unsaved changes; false when it is not opened.
+    bool openSchemeFile(const QString& path);
+    // The file the scheme was last loaded from or saved to; empty for none.
+    const QString& currentFile() const { return file_; }
+    // True when the scheme differs from its file (or, without one, from an empty scheme).
+    bool isModified() const;
+    // The last files opened or saved, the latest first.
+    const QStringList& recentFiles() const { return recent_; }
+    // The scheme file named on the command line (a path or a file URL), absolute; empty
+    // for none.
+    static QString startFileArgument(const QStringList& arguments);
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     const virmon::graphics::DisplayList& picture() const;
     float ScaleX() const { return scaleX_; }
@@ -95,9 +123,17 @@ class TFMain : public QWidget, public MainContext {
     void BLoadClick();
     void PageControl2Change(int index);
     void Label31Click();
+    void undoEdit();
+    void redoEdit();
+    // A new empty scheme without a file.
+    void newScheme();
+    // Saves to the current file without asking where; without one, as BSave does.
+    bool saveScheme();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -119,6 +155,21 @@ class TFMain : public QWidget, public MainContext {
     void clearVisiblePanes();
     void rebuildPicture();
     void redrawAndRebuild();
+    // Files and history.
+    QWidget* buildFileButtons(QWidget* parent);
+    QAction* addCommand(const QString& text, const QList<QKeySequence>& keys);
+    virmon::scheme::SchemeState currentState() const;
+    void showState(const virmon::scheme::SchemeState& state);
+    void recordEdit(virmon::scheme::SchemeState before);
+    bool confirmSetAside();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool loadFile(const QString& path);
+    void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    void fillRecentMenu();
+    void updateFileStatus();
+
     int selectedSpan() const;
     int selectedLoad() const;
     virmon::scheme::LoadEditor loadEditor() const;
@@ -133,6 +184,14 @@ class TFMain : public QWidget, public MainContext {
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
     NumericKeyFilter* keyFilter_ = nullptr;
+    virmon::scheme::EditHistory history_;
+    QString file_;
+    QMap<QString, virmon::scheme::SchemeDocument> onDisk_; // each file as last read or written
+    QStringList recent_;
+    QSettings* settings_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
 
     QTabWidget* pageControl_ = nullptr;
     QLineEdit* leAddProlet_ = nullptr;

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 
 #include "analysis/beam.h"
-#include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/UserDialogs.h"
 
@@ -19,9 +18,6 @@ namespace scheme = virmon::scheme;
 using scheme::LoadKind;
 
 namespace {
-
-const QString kSchemeFilter = QStringLiteral("Текстовые файлы (*.txt)");
-const QString kSchemeDefaultName = QStringLiteral("Вирмон.txt");
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -193,10 +189,12 @@ void TFMain::ShowSelectedLoad() {
 }
 
 void TFMain::loadScheme(const scheme::SchemeDocument& doc) {
+    auto before = currentState();
     doc_ = doc;
     showDocument(-1, -1);
     FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 // ---- applying a command ----
@@ -216,10 +214,12 @@ void TFMain::apply(const scheme::EditOutcome& outcome, bool spanCommand) {
     }
     const auto* edited = std::get_if<scheme::Edited>(&outcome);
     if (!edited) return;
+    auto before = currentState();
     doc_ = edited->doc;
     showDocument(edited->spanSelection, edited->loadSelection);
     if (spanCommand) FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 scheme::LoadEditor TFMain::loadEditor() const {
@@ -256,12 +256,14 @@ void TFMain::BDeleteProletClick() {
 
 void TFMain::BDeleteAllProletClick() {
     const auto edited = scheme::clearSpans(doc_, selectedLoad());
+    auto before = currentState();
     doc_ = edited.doc;
     showDocument(-1, edited.loadSelection);
     cbProlet_->clear();
     redrawAndRebuild();
     // The blank redraw leaves the panes alone, so the command empties them itself.
     clearVisiblePanes();
+    recordEdit(std::move(before));
 }
 
 void TFMain::LBProletClick() {
@@ -270,10 +272,12 @@ void TFMain::LBProletClick() {
 }
 
 void TFMain::RGLeftClick() {
+    auto before = currentState();
     doc_.left = rgLeft_->checkedId() < 0 ? doc_.left : rgLeft_->checkedId();
     doc_.right = rgRight_->checkedId() < 0 ? doc_.right : rgRight_->checkedId();
     FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 void TFMain::Button2Click() {
@@ -308,26 +312,6 @@ void TFMain::RBqClick() {
 }
 void TFMain::RBFClick() {
     setLoadKind(LoadKind::Point);
-}
-
-void TFMain::BSaveClick() {
-    const auto path = dialogs_.saveFileName(this, kSchemeDefaultName, kSchemeFilter);
-    if (!path) return;
-    if (const auto error = scheme::saveSchemeFile(path->toStdString(), doc_))
-        dialogs_.message(this, QString::fromUtf8(kTitle), qs(*error));
-}
-
-void TFMain::BLoadClick() {
-    const auto path = dialogs_.openFileName(this, kSchemeFilter);
-    if (!path) return;
-    auto loaded = scheme::loadSchemeFile(path->toStdString(), sep_);
-    if (auto* error = std::get_if<std::string>(&loaded)) {
-        // The file is read and checked whole before anything changes: the scheme on
-        // screen stays as it was.
-        dialogs_.message(this, QString::fromUtf8(kTitle), qs(*error));
-        return;
-    }
-    loadScheme(std::get<scheme::SchemeDocument>(loaded));
 }
 
 // ---- the shared numeric key filter ----

@@ -203,6 +203,7 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     load->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
     connect(save, &QPushButton::clicked, this, &TFMain::BSaveClick);
     connect(load, &QPushButton::clicked, this, &TFMain::BLoadClick);
+    buildFileButtons(group);
     return group;
 }
 

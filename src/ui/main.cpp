@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QSettings>
 
 #include "ui/Application.h"
 #include "ui/QtUserDialogs.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     QtUserDialogs dialogs;
     auto* FMain = new TFMain(dialogs);
     FMain->setAttribute(Qt::WA_DeleteOnClose);
+    // ~/.config/virmon/virmon.conf: the recent files.
+    FMain->useSettings(new QSettings(QStringLiteral("virmon"), QStringLiteral("virmon")));
     auto* FSy = new TFSy(FMain);
     dialogs.setStaticMomentDialog(FSy);
     auto* FOgranichBeton = new TFOgranichBeton(FMain);
@@ -25,5 +28,8 @@ int main(int argc, char** argv) {
 
     centreOnScreen(*FMain);
     FMain->show();
+    // `virmon FILE`, as the desktop's file manager starts it for a scheme file.
+    if (const QString file = TFMain::startFileArgument(QApplication::arguments()); !file.isEmpty())
+        FMain->openSchemeFile(file);
     return app.exec();
 }
