@@ -71,6 +71,34 @@ void BM_EditCycle(benchmark::State& state) {
 }
 BENCHMARK(BM_EditCycle)->Unit(benchmark::kMillisecond);
 
+// One step back or forward through the history on the same scheme, with a load row and a
+// span selected: the scheme tab shown again and the picture painted.
+void BM_UndoStep(benchmark::State& state) {
+    SilentDialogs dialogs;
+    TFMain window(dialogs);
+    window.show();
+    window.loadScheme(bigScheme(window.decimalSeparator()));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("LVLoad"));
+    auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
+    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
+    window.findChild<QComboBox*>(QStringLiteral("CBProlet"))->setCurrentIndex(25);
+    window.findChild<QLineEdit*>(QStringLiteral("LEValF"))->setText(QStringLiteral("5"));
+    window.findChild<QLineEdit*>(QStringLiteral("LEXF"))->setText(QStringLiteral("1"));
+    table->selectRow(100);
+    window.bEditClick();
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            window.undoEdit();
+        else
+            window.redoEdit();
+        back = !back;
+        benchmark::DoNotOptimize(image->grab());
+    }
+    state.counters["loads"] = static_cast<double>(window.scheme().loads.size());
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
+
 void BM_WindowStartUp(benchmark::State& state) {
     SilentDialogs dialogs;
     for (auto _ : state) {
