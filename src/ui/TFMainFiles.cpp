@@ -90,20 +90,18 @@ QWidget* TFMain::buildFileButtons(QWidget* parent) {
     menu->addAction(redoAction_);
     fillRecentMenu();
 
-    auto* file = toolButton(parent, "bFile", {216, 320, 46, 24});
+    auto* file = toolButton(parent, "bFile", {194, 320, 60, 24});
     file->setText(QStringLiteral("Файл"));
     file->setToolTip(QStringLiteral("Новая схема, открыть, недавние файлы, сохранить"));
     file->setMenu(menu);
     file->setPopupMode(QToolButton::InstantPopup);
-    // The arrows are the undo and redo signs; the names and keys are in the tips.
-    auto* undo = toolButton(parent, "bUndo", {264, 320, 25, 24});
-    undo->setDefaultAction(undoAction_);
-    undo->setText(QStringLiteral("↶"));
-    undo->setToolTip(QStringLiteral("Отменить изменение схемы (Ctrl+Z)"));
-    auto* redo = toolButton(parent, "bRedo", {291, 320, 25, 24});
-    redo->setDefaultAction(redoAction_);
-    redo->setText(QStringLiteral("↷"));
-    redo->setToolTip(QStringLiteral("Повторить изменение схемы (Ctrl+Shift+Z, Ctrl+Y)"));
+    // The buttons show the undo and redo arrows; the names and keys are in the tips.
+    undoAction_->setIconText(QStringLiteral("↶"));
+    undoAction_->setToolTip(QStringLiteral("Отменить изменение схемы (Ctrl+Z)"));
+    redoAction_->setIconText(QStringLiteral("↷"));
+    redoAction_->setToolTip(QStringLiteral("Повторить изменение схемы (Ctrl+Shift+Z, Ctrl+Y)"));
+    toolButton(parent, "bUndo", {257, 320, 28, 24})->setDefaultAction(undoAction_);
+    toolButton(parent, "bRedo", {288, 320, 28, 24})->setDefaultAction(redoAction_);
     return file;
 }
 

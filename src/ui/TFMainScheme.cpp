@@ -197,9 +197,9 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     iInfo_->hide();
     lInfo_->hide();
 
-    auto* save = button(group, "BSave", QStringLiteral("Сохранить"), {8, 320, 100, 24});
+    auto* save = button(group, "BSave", QStringLiteral("Сохранить"), {8, 320, 90, 24});
     save->setToolTip(QStringLiteral("Сохранить расчетную схему в текстовый файл"));
-    auto* load = button(group, "BLoad", QStringLiteral("Загрузить"), {112, 320, 100, 24});
+    auto* load = button(group, "BLoad", QStringLiteral("Загрузить"), {101, 320, 90, 24});
     load->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
     connect(save, &QPushButton::clicked, this, &TFMain::BSaveClick);
     connect(load, &QPushButton::clicked, this, &TFMain::BLoadClick);
