@@ -89,7 +89,8 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     keyFilter_ = new NumericKeyFilter(
-        [this](QObject* sender, QKeyEvent* key) { return LEAddProletKeyPress(sender, key); }, this);
+        [this](QObject* sender, QKeyEvent* key) { return LEAddProletKeyPress(sender, key); },
+        [this](QLineEdit* edit, QClipboard::Mode mode) { pasteNumber(edit, mode); }, this);
 
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl2"));
@@ -101,6 +102,8 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
         fillWithTab<SteelTab>(addTab(pageControl_, "TabSheet4", QStringLiteral("Металл")), *this);
     timber_ =
         fillWithTab<TimberTab>(addTab(pageControl_, "TabSheet5", QStringLiteral("Дерево")), *this);
+    for (int i = 1; i <= 3; ++i)
+        watchMaterialPage(pageControl_->widget(i));
     buildAboutPage(addTab(pageControl_, "TabSheet1", QStringLiteral("О программе")));
     connect(pageControl_, &QTabWidget::currentChanged, this, &TFMain::PageControl2Change);
     pageControl_->setCurrentIndex(0);
@@ -186,6 +189,15 @@ void TFMain::buildAboutPage(QWidget* page) {
 }
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == lvLoad_ && key->key() == Qt::Key_Delete && selectedLoad() >= 0) {
+            bDeleteClick();
+            return true;
+        }
+        if (auto* page = qobject_cast<QWidget*>(watched); page && materialPages_.contains(page))
+            return materialPageKey(page, key);
+    }
     if (watched == lvLoad_ && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) ShowSelectedLoad(); // LVLoadKeyUp
@@ -237,12 +249,16 @@ bool TFMain::isReady(Material material) const {
 }
 
 void TFMain::installNumericFilter(QWidget* input) {
-    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
-        // The typing happens in the combo box's own edit; it answers to the combo's name.
-        combo->lineEdit()->installEventFilter(keyFilter_);
-        return;
-    }
+    // A text dragged in would pass by the filter: numeric inputs take no drops (a scheme
+    // file dropped on one goes on to the window).
+    input->setAcceptDrops(false);
     input->installEventFilter(keyFilter_);
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
+        // The combo box receives the keys and hands them to its edit by a direct call; the
+        // edit itself gets the mouse: the context menu and the middle button.
+        combo->lineEdit()->setAcceptDrops(false);
+        combo->lineEdit()->installEventFilter(keyFilter_);
+    }
 }
 
 QImage TFMain::schemePicture() const {

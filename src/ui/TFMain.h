@@ -1,6 +1,7 @@
 #pragma once
 // The main window: five tabs, the scheme tab with its editing commands and picture, and
 // the shared state the material tabs reach through MainContext.
+#include <QClipboard>
 #include <QKeySequence>
 #include <QMap>
 #include <QStringList>
@@ -74,6 +75,9 @@ class TFMain : public QWidget, public MainContext {
     void ShowSelectedLoad();
     // The key handler of every numeric input; true when the key is consumed or discarded.
     bool LEAddProletKeyPress(QObject* sender, QKeyEvent* key);
+    // Pastes into a numeric input: a number written with either separator goes in with the
+    // locale's; anything that would leave no number in the input is refused with a message.
+    void pasteNumber(QLineEdit* edit, QClipboard::Mode mode);
 
     // Replaces the whole scheme (as the file loader does) and rebuilds; one step to undo.
     void loadScheme(const virmon::scheme::SchemeDocument& doc);
@@ -155,6 +159,11 @@ class TFMain : public QWidget, public MainContext {
     void clearVisiblePanes();
     void rebuildPicture();
     void redrawAndRebuild();
+    // The keyboard: Enter on the material tabs, Delete in the load table.
+    void watchMaterialPage(QWidget* page);
+    bool materialPageKey(QWidget* page, QKeyEvent* key);
+    QString inputCaption(QWidget* input) const;
+
     // Files and history.
     QWidget* buildFileButtons(QWidget* parent);
     QAction* addCommand(const QString& text, const QList<QKeySequence>& keys);
@@ -192,6 +201,7 @@ class TFMain : public QWidget, public MainContext {
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QList<QWidget*> materialPages_;
 
     QTabWidget* pageControl_ = nullptr;
     QLineEdit* leAddProlet_ = nullptr;

@@ -317,26 +317,39 @@ void TFMain::RBFClick() {
 // ---- the shared numeric key filter ----
 
 bool TFMain::LEAddProletKeyPress(QObject* sender, QKeyEvent* key) {
-    auto* edit = qobject_cast<QLineEdit*>(sender);
-    QString name = sender->objectName();
-    if (auto* combo = qobject_cast<QComboBox*>(sender->parent());
-        combo && edit && combo->lineEdit() == edit)
-        name = combo->objectName();
+    // An editable combo box takes the keys itself and hands them on to its edit; the keys
+    // may also come to the edit directly. Either way the combo box's name counts.
+    auto* combo = qobject_cast<QComboBox*>(sender);
+    if (!combo)
+        if (auto* parent = qobject_cast<QComboBox*>(sender->parent());
+            parent && parent->lineEdit() == sender)
+            combo = parent;
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(sender);
+    const QString name = combo ? combo->objectName() : sender->objectName();
     const int code = key->key();
     if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-        if (name == QLatin1String("LEAddProlet")) {
+        static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
+                                               "LESq",    "LEValF", "LEXF"};
+        if (name == QLatin1String("LEAddProlet"))
             BAddProletClick();
-        } else {
-            static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
-                                                   "LESq",    "LEValF", "LEXF"};
-            if (loadInputs.contains(name)) Button2Click();
-        }
+        else if (loadInputs.contains(name))
+            Button2Click();
+        else
+            return false; // on to the tab: on a material tab it runs "Расчет"
+        return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+        if (edit) pasteNumber(edit, QClipboard::Clipboard);
         return true;
     }
     if (code == Qt::Key_Backspace) return false;
     const QString text = key->text();
-    // Keys that type nothing (arrows, Home, Delete, Tab) keep their usual meaning.
-    if (text.isEmpty() || code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
+    // Keys that type nothing or a control character keep their usual meaning: arrows,
+    // Home, Delete, Tab, Escape; so do the editing shortcuts with Ctrl (Ctrl+A, Ctrl+C,
+    // Ctrl+X, Ctrl+Z), which a text field never types.
+    if (text.isEmpty() || !text[0].isPrint() || code == Qt::Key_Tab ||
+        code == Qt::Key_Backtab || (key->modifiers() & Qt::ControlModifier))
+        return false;
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))
         return false;
     if (text == QLatin1String(",") || text == QLatin1String(".")) {

@@ -256,12 +256,18 @@ class MainWindowTest : public QObject {
             QTest::keyClick(find<QLineEdit>("LEXq"), Qt::Key_Backspace);
             QCOMPARE(find<QLineEdit>("LEXq")->text(), "1" + s + "5");
         }
-        // An editable combo box of another tab answers to its own name.
+        // An editable combo box of another tab answers to its own name. It receives the
+        // keys itself when it has the focus, and they pass the filter there.
         QComboBox combo(window.get());
         combo.setObjectName("cbB");
         combo.setEditable(true);
         window->installNumericFilter(&combo);
-        QTest::keyClicks(combo.lineEdit(), "x2.5.");
+        combo.show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        combo.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &combo);
+        QTest::keyClicks(&combo, "x2.5.");
         QCOMPARE(combo.currentText(), "2" + QString(QLatin1Char(window->decimalSeparator())) + "5");
     }
 

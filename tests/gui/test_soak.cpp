@@ -220,10 +220,13 @@ class SoakTest : public QObject {
         QTest::keyClick(edit, rng_->chance(50) ? Qt::Key_Return : Qt::Key_Enter);
         static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
                                                "LESq",    "LEValF", "LEXF"};
-        const Kind kind = name == QLatin1String("LEAddProlet") || loadInputs.contains(name)
-                              ? Kind::AddCommand
-                              : Kind::Other;
-        return {QStringLiteral("Enter in %1").arg(name), kind};
+        if (name == QLatin1String("LEAddProlet") || loadInputs.contains(name))
+            return {QStringLiteral("Enter in %1").arg(name), Kind::AddCommand};
+        // On a material tab Enter runs its check (a combo box's edit hands it to the box).
+        if (QWidget* pane = paneOfCurrentTab();
+            pane && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            return {QStringLiteral("Enter in %1").arg(name), Kind::Calculate, pane};
+        return {QStringLiteral("Enter in %1").arg(name)};
     }
 
     Action pickItem(QComboBox* combo) {
