@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "analysis/model.h"
 #include "design/report.h"
@@ -83,9 +84,10 @@ class TFMain : public QWidget, public MainContext {
     void loadScheme(const virmon::scheme::SchemeDocument& doc);
 
     // ---- files and history ----
-    // Where the recent files are kept between runs; the window takes the settings object.
-    // Without one the list lasts for the session only.
-    void useSettings(QSettings* settings);
+    // Where the recent files, the window's place and size and its last tab are kept
+    // between runs; the window takes the settings object. Without one nothing is kept and
+    // the window starts as the size table says. True when a place was restored.
+    bool useSettings(QSettings* settings);
     // Opens a scheme file (the command line, a recent file, a file dropped on the window),
     // asking first about unsaved changes; false when it is not opened.
     bool openSchemeFile(const QString& path);
@@ -136,6 +138,7 @@ class TFMain : public QWidget, public MainContext {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -159,6 +162,15 @@ class TFMain : public QWidget, public MainContext {
     void clearVisiblePanes();
     void rebuildPicture();
     void redrawAndRebuild();
+    // A window that grows: each tab's size, the page control filling the window, the
+    // picture and the panes taking the room.
+    void fitPageControl();
+    QSize growthOnTab(int index) const;
+    void layoutSchemeTab(QSize growth);
+    void growSteelSummary(QSize growth);
+    bool restoreWindowSettings();
+    void saveWindowSettings();
+
     // The keyboard: Enter on the material tabs, Delete in the load table.
     void watchMaterialPage(QWidget* page);
     bool materialPageKey(QWidget* page, QKeyEvent* key);
@@ -202,6 +214,17 @@ class TFMain : public QWidget, public MainContext {
     QAction* redoAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QList<QWidget*> materialPages_;
+    std::array<QSize, 5> tabSizes_{};
+    bool applyingTabSize_ = false;
+    // Widgets of the scheme tab that move down or grow as the tab grows taller, with their
+    // places at the base size.
+    struct Placed {
+        QWidget* widget;
+        QRect base;
+    };
+    std::vector<Placed> schemeTaller_, schemeMovingDown_;
+    Placed picturePanel_{};
+    QRect steelSummaryBase_;
 
     QTabWidget* pageControl_ = nullptr;
     QLineEdit* leAddProlet_ = nullptr;

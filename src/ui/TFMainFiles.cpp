@@ -25,6 +25,9 @@ namespace {
 const QString kSchemeFilter = QStringLiteral("Текстовые файлы (*.txt)");
 const QString kSchemeDefaultName = QStringLiteral("Вирмон.txt");
 const QString kRecentKey = QStringLiteral("recentFiles");
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kTabKey = QStringLiteral("window/tab");
+const QString kTabSizesKey = QStringLiteral("window/tabSizes");
 constexpr int kRecentCount = 8;
 
 QString title() {
@@ -257,7 +260,7 @@ void TFMain::newScheme() {
 
 // ---- recent files ----
 
-void TFMain::useSettings(QSettings* settings) {
+bool TFMain::useSettings(QSettings* settings) {
     settings->setParent(this);
     settings_ = settings;
     recent_.clear();
@@ -265,6 +268,7 @@ void TFMain::useSettings(QSettings* settings) {
         if (!path.isEmpty() && !recent_.contains(path) && recent_.size() < kRecentCount)
             recent_ << path;
     fillRecentMenu();
+    return restoreWindowSettings();
 }
 
 void TFMain::rememberRecent(const QString& path) {
@@ -303,6 +307,33 @@ QString TFMain::startFileArgument(const QStringList& arguments) {
     const QUrl url =
         QUrl::fromUserInput(arguments[1], QDir::currentPath(), QUrl::AssumeLocalFile);
     return url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath() : QString();
+}
+
+// ---- the window's place, sizes and tab ----
+
+bool TFMain::restoreWindowSettings() {
+    const QVariantList sizes = settings_->value(kTabSizesKey).toList();
+    for (int i = 0; i < sizes.size() && i < static_cast<int>(tabSizes_.size()); ++i)
+        tabSizes_[static_cast<std::size_t>(i)] =
+            sizes[i].toSize().expandedTo(clientSizeForTab(i));
+    const int tab = settings_->value(kTabKey, 0).toInt();
+    if (tab >= 0 && tab < pageControl_->count() && tab != pageControl_->currentIndex())
+        pageControl_->setCurrentIndex(tab); // sets the tab's size
+    else
+        PageControl2Change(pageControl_->currentIndex());
+    // The place and, for a maximised window, the state; a place off every screen is moved
+    // onto one.
+    return restoreGeometry(settings_->value(kGeometryKey).toByteArray());
+}
+
+void TFMain::saveWindowSettings() {
+    if (!settings_) return;
+    QVariantList sizes;
+    for (const QSize& size : tabSizes_)
+        sizes << size;
+    settings_->setValue(kTabSizesKey, sizes);
+    settings_->setValue(kTabKey, pageControl_->currentIndex());
+    settings_->setValue(kGeometryKey, saveGeometry());
 }
 
 // ---- files dropped on the window ----

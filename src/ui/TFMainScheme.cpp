@@ -204,6 +204,12 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     connect(save, &QPushButton::clicked, this, &TFMain::BSaveClick);
     connect(load, &QPushButton::clicked, this, &TFMain::BLoadClick);
     buildFileButtons(group);
+    // A taller tab gives its height to the load table; what stands below the table moves.
+    schemeTaller_ = {{group, group->geometry()}, {lvLoad_, lvLoad_->geometry()}};
+    for (const char* name : {"iInfo", "lInfo", "BSave", "BLoad", "bFile", "bUndo", "bRedo"}) {
+        auto* below = group->findChild<QWidget*>(QString::fromLatin1(name));
+        schemeMovingDown_.push_back({below, below->geometry()});
+    }
     return group;
 }
 
@@ -217,6 +223,18 @@ void TFMain::buildSchemeTab(QWidget* page) {
     panel->setGeometry(332, 4, 627, 507);
     image3_ = new SchemeView(panel);
     image3_->move(2, 2);
+    picturePanel_ = {panel, panel->geometry()};
+}
+
+// The scheme tab grown by `growth` over its base size: the picture takes all of it, the
+// load table the height.
+void TFMain::layoutSchemeTab(QSize growth) {
+    picturePanel_.widget->resize(picturePanel_.base.size() + growth);
+    image3_->resize(picturePanel_.widget->size() - QSize(4, 4));
+    for (const auto& [widget, base] : schemeTaller_)
+        widget->resize(base.width(), base.height() + growth.height());
+    for (const auto& [widget, base] : schemeMovingDown_)
+        widget->move(base.x(), base.y() + growth.height());
 }
 
 void TFMain::setLoadKind(LoadKind kind) {

@@ -404,11 +404,11 @@ class MainWindowTest : public QObject {
             QCOMPARE(tabs->tabText(i), captions[i]);
             QCOMPARE(tabs->widget(i)->objectName(), sheets[i]);
             QCOMPARE(window->size(), clients[i]);
-            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QCOMPARE(window->minimumSize(), clients[i]); // no smaller, but it may grow
             QCOMPARE(tabs->size(), pages[i]);
             QCOMPARE(window->pos(), corner);
         }
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(window->windowTitle(), QStringLiteral("Вирмон 2.0.2"));
     }
 
