@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "analysis/beam.h"
+#include "scheme/load_fit.h"
 #include "text/numbers.h"
 
 namespace virmon::analysis {
@@ -87,15 +88,13 @@ std::optional<BadCell> judgeLoad(const scheme::LoadRow& row, int rowIndex, char 
         if (auto bad = readCell(row.x, "Х", sep, rowIndex, x)) return bad;
         if (force) {
             // A force on a support or beyond the span carries nothing into the span.
-            if (static_cast<double>(x) > 0.0001 && x < span.L) {
+            if (scheme::forceInsideSpan(x, span.L)) {
                 span.DF.push_back({value, x});
                 taken = true;
             }
         } else {
             if (auto bad = readCell(row.s, "S", sep, rowIndex, s)) return bad;
-            // No sign can be typed, but a pasted or loaded one can: a load that starts
-            // before the span or runs backwards does not lie on the span either.
-            if (x >= 0 && s >= 0 && !(static_cast<double>(x) + s > span.L)) {
+            if (scheme::distributedLoadFits(x, s, span.L)) {
                 span.LL.push_back({value, x, s});
                 taken = true;
             }
