@@ -162,6 +162,16 @@ TEST(Grid, LoadPointsAreGridPoints) {
         EXPECT_NE(std::find(p.X.begin(), p.X.end(), x), p.X.end()) << x;
 }
 
+// X + S of this load lies within 0.1 mm of the span's end, so the load is taken, but in
+// single precision it rounds to the next float above 1500 m, 0.12 mm past the support.
+TEST(Grid, ALoadEndingOnTheSupportAddsNoPointPastIt) {
+    const auto model = beam().spans({"1500"}).q(0, "1", "0.00008", "1500").build();
+    ASSERT_EQ(model.notes.at(0), "Участок 1");
+    const auto& p = model.Prolets[0];
+    EXPECT_LE(p.X.back(), p.L);
+    EXPECT_NEAR(model.maxima.MPosMax, 1500.0 * 1500 / 8, 1e-6 * 1500 * 1500 / 8);
+}
+
 struct JudgeCase {
     const char* what;
     analysis::BeamModel model;
