@@ -1,4 +1,5 @@
 // Deriving the beam model from the scheme texts: node codes, span kinds, judged loads.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/beam.h"
@@ -112,6 +113,9 @@ std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc, 
     BeamModel model;
     model.left = doc.left;
     model.right = doc.right;
+    model.anyLoadRow = std::any_of(doc.loads.begin(), doc.loads.end(), [](const auto& row) {
+        return row.type == "q" || row.type == "F";
+    });
     const size_t n = doc.spans.size();
     for (size_t i = 0; i <= n; ++i) {
         if (i == 0)
@@ -166,6 +170,12 @@ std::string stateMessage(const BeamModel& model) {
         return "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
     }
     return {};
+}
+
+std::string noForcesMessage(const BeamModel& model) {
+    const bool withReason = model.state != SchemeState::Computed &&
+                            model.state != SchemeState::NoSpans && model.anyLoadRow;
+    return withReason ? stateMessage(model) : "Задайте нагрузку.";
 }
 
 } // namespace virmon::analysis

@@ -69,6 +69,8 @@ struct BeamModel {
     std::vector<std::optional<std::string>> notes;
     bool loadsJudged = false;
     bool anyLoadSkipped = false;
+    // The scheme has a row of type "q" or "F", whether or not its loads were judged.
+    bool anyLoadRow = false;
 
     bool computed() const { return state == SchemeState::Computed; }
 };

@@ -220,6 +220,10 @@ bool TFMain::isReady(Material material) const {
     return ready_[static_cast<std::size_t>(material)];
 }
 
+void TFMain::clearReady(Material material) {
+    ready_[static_cast<std::size_t>(material)] = false;
+}
+
 void TFMain::installNumericFilter(QWidget* input) {
     if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
         // The typing happens in the combo box's own edit; it answers to the combo's name.

@@ -242,6 +242,33 @@ TEST(Schemes, ExcludedSchemesAreNotComputedAndHaveNoMaxima) {
     }
 }
 
+// The design checks refuse a scheme without forces with this message: the reason when the
+// scheme has loads, otherwise the request for a load.
+TEST(Schemes, NoForcesMessageNamesTheReasonWhenThereAreLoads) {
+    const std::string mechanism = "Схема геометрически изменяема: при таких условиях "
+                                  "закрепления концов балка не может нести нагрузку.";
+    const std::string tooLong = "Длина участка 2 должна быть больше нуля и не больше 10000 м.";
+    const std::string overflow =
+        "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
+    const struct {
+        const char* what;
+        virmon::testing::SchemeBuilder scheme;
+        std::string message;
+    } cases[] = {
+        {"mechanism", beam().spans({"6"}).ends(0, 2).q(0, "1", "0", "6"), mechanism},
+        {"span over 10000 m", beam().spans({"6", "10001"}).F(0, "1", "3"), tooLong},
+        {"overflow", beam().spans({"1000", "1000"}).q(0, "3e38", "0", "1000"), overflow},
+        {"unloaded mechanism", beam().spans({"6"}).ends(0, 2), "Задайте нагрузку."},
+        {"unloaded long span", beam().spans({"6", "10001"}), "Задайте нагрузку."},
+        {"calculated, unloaded", beam().spans({"6"}), "Задайте нагрузку."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(analysis::noForcesMessage(c.scheme.build()), c.message) << c.what;
+    auto otherType = beam().spans({"6"}).ends(0, 2);
+    otherType.doc.loads.push_back({"0", "x", "1", "0", "6", ""});
+    EXPECT_EQ(analysis::noForcesMessage(otherType.build()), "Задайте нагрузку.");
+}
+
 TEST(Schemes, CantileversThatAreCalculated) {
     EXPECT_TRUE(beam().spans({"3"}).ends(1, 2).build().computed());
     EXPECT_TRUE(beam().spans({"3"}).ends(2, 1).build().computed());

@@ -1,5 +1,6 @@
 // The main window driven as a user would: typing through the key filter, clicking the
 // buttons, answering file dialogs, and reading what boxes would have been shown.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -472,16 +473,108 @@ class MainWindowTest : public QObject {
         QCOMPARE(find<QListWidget>("LBProlet")->count(), 2);
     }
 
-    void editsKeepTheLastReportForExport() {
+    // A Word report of a scheme that has changed since its check would show the new
+    // picture with the old numbers: every kind of scheme edit takes the reports back.
+    void everySchemeEditClearsTheReadyFlags() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("scheme.txt");
+        addSpans({"6", "4"});
+        addPointLoad(0, "1", "2");
+        dialogs.saveAnswer = file;
+        click("BSave");
+        const std::pair<const char*, std::function<void()>> edits[] = {
+            {"add span", [&] { addSpans({"5"}); }},
+            {"change span",
+             [&] {
+                 selectSpan(2);
+                 type("LEAddProlet", "3");
+                 click("BEditProlet");
+             }},
+            {"delete span",
+             [&] {
+                 selectSpan(2);
+                 click("BDeleteProlet");
+             }},
+            {"end condition", [&] { find<QRadioButton>("RGRight1")->click(); }},
+            {"add load", [&] { addPointLoad(1, "2", "1"); }},
+            {"replace load",
+             [&] {
+                 selectLoadRow(0);
+                 type("LEValF", "3");
+                 click("bEdit");
+             }},
+            {"delete load",
+             [&] {
+                 selectLoadRow(0);
+                 click("bDelete");
+             }},
+            {"clear loads", [&] { click("bClear"); }},
+            {"clear spans", [&] { click("BDeleteAllProlet"); }},
+            {"load a file",
+             [&] {
+                 dialogs.openAnswer = file;
+                 click("BLoad");
+             }},
+        };
         virmon::design::Report report;
         report.body("x");
-        window->setReport(Material::Steel, report);
-        addSpans({"3"});
-        QVERIFY(window->isReady(Material::Steel));
-        QVERIFY(!window->hiddenReport().empty());
-        window->clearAllReports();
-        QVERIFY(!window->isReady(Material::Steel));
-        QVERIFY(window->hiddenReport().empty());
+        for (const auto& [what, edit] : edits) {
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                window->setReport(m, report);
+            edit();
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                QVERIFY2(!window->isReady(m), what);
+        }
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(window->scheme().spans, (std::vector<std::string>{"6", "4"}));
+    }
+
+    // Calculated, then edited: "Отчет" asks for a new calculation as before the first one.
+    void reportAfterAnEditAsksForANewCalculation() {
+        addSpans({"6"});
+        type("LEValqF", "1");
+        click("bAdd");
+        find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+        click("CalculateBeton");
+        QVERIFY(window->isReady(Material::Concrete));
+        find<QTabWidget>("PageControl2")->setCurrentIndex(0);
+        selectSpan(0);
+        type("LEAddProlet", "5");
+        click("BEditProlet");
+        find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+        dialogs.messages.clear();
+        click("Button10");
+        QCOMPARE(lastMessage(), QStringLiteral("Выполните расчет."));
+    }
+
+    // A change of a tab's input after its check clears that tab's flag only.
+    void aTabsInputChangeClearsItsOwnFlag() {
+        const std::tuple<Material, const char*, std::function<void()>> changes[] = {
+            {Material::Concrete, "typed LEH", [&] { type("LEH", "600"); }},
+            {Material::Concrete, "RBVyazka", [&] { find<QRadioButton>("RBVyazka")->click(); }},
+            {Material::Concrete, "SBTavr", [&] { find<QAbstractButton>("SBTavr")->click(); }},
+            {Material::Concrete, "CBClassBeton",
+             [&] { find<QComboBox>("CBClassBeton")->setCurrentIndex(3); }},
+            {Material::Steel, "CBSteel", [&] { find<QComboBox>("CBSteel")->setCurrentIndex(2); }},
+            {Material::Steel, "typed EYc", [&] { type("EYc", "1"); }},
+            {Material::Steel, "turned profile", [&] { click("Button7"); }},
+            {Material::Timber, "cbB", [&] { find<QComboBox>("cbB")->setEditText("120"); }},
+            {Material::Timber, "CBAntipiren", [&] { find<QAbstractButton>("CBAntipiren")->click(); }},
+            {Material::Timber, "typed lekmod", [&] { type("lekmod", "0,8"); }},
+        };
+        // An I-beam turns; the start-up type (equal-leg angles) looks the same either way.
+        auto* type = find<QComboBox>("CBTypeProkat");
+        type->setCurrentIndex(type->findText("Двутавры с уклоном полок по ГОСТ 8239-89"));
+        QVERIFY(type->currentIndex() > 0);
+        virmon::design::Report report;
+        report.body("x");
+        for (const auto& [material, what, change] : changes) {
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                window->setReport(m, report);
+            change();
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                QVERIFY2(window->isReady(m) == (m != material), what);
+        }
     }
 
     void limitsDialogShowsTheMaterialsOwnText() {
