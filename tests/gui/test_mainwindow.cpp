@@ -529,6 +529,64 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->scheme().spans, (std::vector<std::string>{"6", "4"}));
     }
 
+    // A scheme without forces says why, in red where the notice of loads left out stands,
+    // until the next rebuild; the three checks refuse with the same reason.
+    void anUncalculatedSchemeShowsItsReason_data() {
+        QTest::addColumn<QStringList>("spans");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("mechanism")
+            << QStringList{"6"} << 2 << "1"
+            << "Схема геометрически изменяема: при таких условиях закрепления концов балка не "
+               "может нести нагрузку.";
+        QTest::newRow("span over 10000 m")
+            << QStringList{"6", "10001"} << 0 << "1"
+            << "Длина участка 2 должна быть больше нуля и не больше 10000 м.";
+        QTest::newRow("forces beyond single precision")
+            << QStringList{"1000", "1000"} << 0 << "300000000000000000000000000000000000000"
+            << "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
+    }
+    void anUncalculatedSchemeShowsItsReason() {
+        QFETCH(QStringList, spans);
+        QFETCH(int, right);
+        QFETCH(QString, load);
+        QFETCH(QString, reason);
+        addSpans(spans);
+        type("LEValqF", load);
+        click("bAdd");
+        find<QRadioButton>(qPrintable(QStringLiteral("RGRight%1").arg(right)))->click();
+        QVERIFY(!window->beam().computed());
+        auto* notice = find<QLabel>("lInfo");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->toolTip(), reason);
+        QVERIFY(reason.startsWith(notice->text().chopped(1))); // the line ends in "…"
+        QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        const std::pair<int, const char*> checks[] = {
+            {1, "CalculateBeton"}, {2, "Button6"}, {3, "Button1"}};
+        for (const auto& [tab, button] : checks) {
+            find<QTabWidget>("PageControl2")->setCurrentIndex(tab);
+            dialogs.messages.clear();
+            click(button);
+            QCOMPARE(lastMessage(), reason);
+        }
+        find<QTabWidget>("PageControl2")->setCurrentIndex(0);
+
+        // The next rebuild of a calculated scheme puts the notice back as it was.
+        click("BDeleteAllProlet");
+        click("bClear");
+        addSpans({"6"});
+        find<QRadioButton>("RGRight0")->click();
+        QVERIFY(window->beam().computed());
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("некоторые нагрузки не учтены в расчете"));
+        QVERIFY(notice->toolTip().isEmpty());
+        QVERIFY(notice->palette().color(QPalette::WindowText) != QColor(Qt::red));
+        addPointLoad(0, "1", "6"); // a force on the support is left out
+        QVERIFY(notice->isVisible());
+    }
+
     // Calculated, then edited: "Отчет" asks for a new calculation as before the first one.
     void reportAfterAnEditAsksForANewCalculation() {
         addSpans({"6"});
