@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
@@ -17,6 +16,7 @@
 
 #include "graphics/scheme_picture.h"
 #include "render/painter.h"
+#include "text/locale_separator.h"
 #include "ui/ConcreteTab.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SchemeView.h"
@@ -43,11 +43,6 @@ constexpr int kFrameHeight = 32;
 constexpr const char* kMakerEmail = "virmon@example.org";
 constexpr const char* kMakerSite = "https://example.org/virmon";
 constexpr const char* kMakerSiteShown = "example.org/virmon";
-
-char localeSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
-}
 
 QWidget* addTab(QTabWidget* tabs, const char* name, const QString& caption) {
     auto* page = new QWidget(tabs);
@@ -77,7 +72,7 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs), sep_(localeSeparator()) {
+      dialogs_(dialogs), sep_(virmon::text::systemDecimalSeparator()) {
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(QString::fromUtf8(kTitle));
     QFont font(QStringLiteral("DejaVu Sans"));
