@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <system_error>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "scheme/editing.h"
@@ -237,7 +237,7 @@ std::optional<std::string> saveSchemeFile(const std::filesystem::path& path,
         if (!S_ISREG(old.st_mode)) return failure("это не обычный файл");
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return failure(errno == EACCES || errno == EPERM ? "нет прав на запись в этот файл"
-                                                               : saveErrorReason(errno));
+                                                             : saveErrorReason(errno));
     }
 
     std::filesystem::path temp = target;

@@ -15,13 +15,13 @@ namespace {
 
 // Languages whose locales write a comma, by the code Qt names them with.
 constexpr std::string_view kCommaLanguages[] = {
-    "af",  "agq", "ast", "az",  "bas", "be",  "bg",  "br",  "bs",  "ca",  "cs",  "da",  "de",
-    "dsb", "dua", "dyo", "el",  "eo",  "es",  "et",  "eu",  "ewo", "ff",  "fi",  "fo",  "fr",
-    "fur", "fy",  "gl",  "hr",  "hsb", "hu",  "hy",  "ia",  "id",  "is",  "it",  "jgo", "jv",
-    "ka",  "kab", "kea", "kgp", "kk",  "kkj", "kl",  "km",  "ksf", "ksh", "ku",  "ky",  "lb",
-    "ln",  "lo",  "lt",  "lu",  "lv",  "mgh", "mk",  "mua", "nb",  "nds", "nl",  "nmg", "nn",
-    "nnh", "os",  "pl",  "pt",  "rn",  "ro",  "ru",  "rw",  "sah", "sc",  "se",  "seh", "sg",
-    "shi", "sk",  "sl",  "smn", "sq",  "sr",  "su",  "sv",  "tg",  "tk",  "tr",  "tt",  "tzm",
+    "af",  "agq", "ast", "az",  "bas", "be",  "bg",  "br",  "bs",  "ca",  "cs", "da",  "de",
+    "dsb", "dua", "dyo", "el",  "eo",  "es",  "et",  "eu",  "ewo", "ff",  "fi", "fo",  "fr",
+    "fur", "fy",  "gl",  "hr",  "hsb", "hu",  "hy",  "ia",  "id",  "is",  "it", "jgo", "jv",
+    "ka",  "kab", "kea", "kgp", "kk",  "kkj", "kl",  "km",  "ksf", "ksh", "ku", "ky",  "lb",
+    "ln",  "lo",  "lt",  "lu",  "lv",  "mgh", "mk",  "mua", "nb",  "nds", "nl", "nmg", "nn",
+    "nnh", "os",  "pl",  "pt",  "rn",  "ro",  "ru",  "rw",  "sah", "sc",  "se", "seh", "sg",
+    "shi", "sk",  "sl",  "smn", "sq",  "sr",  "su",  "sv",  "tg",  "tk",  "tr", "tt",  "tzm",
     "uk",  "uz",  "vi",  "wae", "wo",  "yav", "yrl", "zgh",
 };
 
@@ -56,30 +56,26 @@ struct Exception {
 
 // Territories whose locale differs from its language's own.
 constexpr Exception kTerritories[] = {
-    {"ar", "DZ", ','},  {"ar", "LY", ','}, {"ar", "MA", ','}, {"ar", "TN", ','},
-    {"az", "IR", '.'},  {"de", "CH", '.'}, {"de", "LI", '.'}, {"en", "AT", ','},
-    {"en", "BE", ','},  {"en", "DE", ','}, {"en", "DK", ','}, {"en", "FI", ','},
-    {"en", "NL", ','},  {"en", "SE", ','}, {"en", "SI", ','}, {"en", "ZA", ','},
-    {"es", "419", '.'}, {"es", "BR", '.'}, {"es", "BZ", '.'}, {"es", "CU", '.'},
-    {"es", "DO", '.'},  {"es", "GT", '.'}, {"es", "HN", '.'}, {"es", "MX", '.'},
-    {"es", "NI", '.'},  {"es", "PA", '.'}, {"es", "PE", '.'}, {"es", "PR", '.'},
-    {"es", "SV", '.'},  {"es", "US", '.'}, {"it", "CH", '.'}, {"ms", "BN", ','},
-    {"ms", "ID", ','},  {"qu", "BO", ','}, {"sw", "CD", ','}, {"uz", "AF", '.'},
+    {"ar", "DZ", ','}, {"ar", "LY", ','},  {"ar", "MA", ','}, {"ar", "TN", ','}, {"az", "IR", '.'},
+    {"de", "CH", '.'}, {"de", "LI", '.'},  {"en", "AT", ','}, {"en", "BE", ','}, {"en", "DE", ','},
+    {"en", "DK", ','}, {"en", "FI", ','},  {"en", "NL", ','}, {"en", "SE", ','}, {"en", "SI", ','},
+    {"en", "ZA", ','}, {"es", "419", '.'}, {"es", "BR", '.'}, {"es", "BZ", '.'}, {"es", "CU", '.'},
+    {"es", "DO", '.'}, {"es", "GT", '.'},  {"es", "HN", '.'}, {"es", "MX", '.'}, {"es", "NI", '.'},
+    {"es", "PA", '.'}, {"es", "PE", '.'},  {"es", "PR", '.'}, {"es", "SV", '.'}, {"es", "US", '.'},
+    {"it", "CH", '.'}, {"ms", "BN", ','},  {"ms", "ID", ','}, {"qu", "BO", ','}, {"sw", "CD", ','},
+    {"uz", "AF", '.'},
 };
 
 // Scripts that decide whatever the territory (a territory without a locale in that script
 // falls back to the script's own one).
 constexpr Exception kScripts[] = {
-    {"az", "Arab", '.'}, {"az", "Cyrl", ','}, {"az", "Latn", ','}, {"en", "Dsrt", '.'},
-    {"ff", "Adlm", '.'}, {"ms", "Arab", '.'}, {"uz", "Arab", '.'}, {"uz", "Cyrl", ','},
-    {"uz", "Latn", ','},
+    {"az", "Arab", '.'}, {"az", "Cyrl", ','}, {"az", "Latn", ','},
+    {"en", "Dsrt", '.'}, {"ff", "Adlm", '.'}, {"ms", "Arab", '.'},
+    {"uz", "Arab", '.'}, {"uz", "Cyrl", ','}, {"uz", "Latn", ','},
 };
 
 bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -117,9 +113,8 @@ std::string languageCode(std::string tag) {
 
 const Exception* findException(const Exception* begin, const Exception* end,
                                const std::string& language, const std::string& tag) {
-    const Exception* found = std::find_if(begin, end, [&](const Exception& e) {
-        return e.language == language && e.tag == tag;
-    });
+    const Exception* found = std::find_if(
+        begin, end, [&](const Exception& e) { return e.language == language && e.tag == tag; });
     return found == end ? nullptr : found;
 }
 
@@ -129,26 +124,25 @@ char decimalSeparatorOfLocale(std::string_view name) {
     const std::vector<std::string> tags = tagsOf(name);
     if (tags.empty()) return '.';
     const std::string& first = tags[0];
-    if (first.size() < 2 || first.size() > 3 || !std::all_of(first.begin(), first.end(), isAsciiLetter))
+    if (first.size() < 2 || first.size() > 3 ||
+        !std::all_of(first.begin(), first.end(), isAsciiLetter))
         return '.'; // "C", "POSIX" and what is not a locale name
     const std::string language = languageCode(first);
 
     size_t next = 1;
     if (next < tags.size() && isScript(tags[next])) {
-        if (const auto* e = findException(std::begin(kScripts), std::end(kScripts), language,
-                                          tags[next]))
+        if (const auto* e =
+                findException(std::begin(kScripts), std::end(kScripts), language, tags[next]))
             return e->separator;
         ++next;
     }
     if (next < tags.size()) {
+        // A tag that is no territory code ("DEU", "latn") matches no exception.
         std::string territory = tags[next];
         std::transform(territory.begin(), territory.end(), territory.begin(), upper);
-        const bool code = (territory.size() == 2 && std::all_of(territory.begin(), territory.end(), isAsciiLetter)) ||
-                          (territory.size() == 3 && std::all_of(territory.begin(), territory.end(), isAsciiDigit));
-        if (code)
-            if (const auto* e = findException(std::begin(kTerritories), std::end(kTerritories),
-                                              language, territory))
-                return e->separator;
+        if (const auto* e = findException(std::begin(kTerritories), std::end(kTerritories),
+                                          language, territory))
+            return e->separator;
     }
     const bool comma = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages),
                                  language) != std::end(kCommaLanguages);

@@ -12,5 +12,6 @@ void onAnyInputChange(QWidget* tab, const std::function<void()>& changed) {
     for (auto* combo : tab->findChildren<QComboBox*>())
         QObject::connect(combo, &QComboBox::currentTextChanged, tab, changed);
     for (auto* button : tab->findChildren<QAbstractButton*>())
-        if (button->isCheckable()) QObject::connect(button, &QAbstractButton::toggled, tab, changed);
+        if (button->isCheckable())
+            QObject::connect(button, &QAbstractButton::toggled, tab, changed);
 }

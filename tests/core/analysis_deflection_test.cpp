@@ -46,19 +46,26 @@ TEST(Deflection, ClosedFormCases) {
          beam().spans({"6"}).q(0, "1", "1.1", "3.8").build(),
          3.8 * (8 * 216 - 4 * 6 * 3.8 * 3.8 + 3.8 * 3.8 * 3.8) / 384, 0, 3},
         {"full load in three pieces: 5qL^4/384",
-         beam().spans({"6"}).q(0, "1", "0", "0.9").q(0, "1", "0.9", "4.2").q(0, "1", "5.1", "0.9")
+         beam()
+             .spans({"6"})
+             .q(0, "1", "0", "0.9")
+             .q(0, "1", "0.9", "4.2")
+             .q(0, "1", "5.1", "0.9")
              .build(),
          16.875, 0, 3},
         {"full load in two pieces, the second ending on the support",
-         beam().spans({"4"}).q(0, "1", "0", "0.2").q(0, "1", "0.2", "3.8").build(), 10.0 / 3, 0,
-         2},
+         beam().spans({"4"}).q(0, "1", "0", "0.2").q(0, "1", "0.2", "3.8").build(), 10.0 / 3, 0, 2},
         {"full load in three pieces, both ends fixed: qL^4/384",
-         beam().spans({"6"}).ends(1, 1).q(0, "1", "0", "0.9").q(0, "1", "0.9", "4.2")
-             .q(0, "1", "5.1", "0.9").build(),
+         beam()
+             .spans({"6"})
+             .ends(1, 1)
+             .q(0, "1", "0", "0.9")
+             .q(0, "1", "0.9", "4.2")
+             .q(0, "1", "5.1", "0.9")
+             .build(),
          3.375, 0, 3},
         {"full load in two pieces, 0.1 + 3.9 summing past the span's end",
-         beam().spans({"4"}).q(0, "1", "0", "0.1").q(0, "1", "0.1", "3.9").build(), 10.0 / 3, 0,
-         2},
+         beam().spans({"4"}).q(0, "1", "0", "0.1").q(0, "1", "0.1", "3.9").build(), 10.0 / 3, 0, 2},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.model.computed()) << c.what;

@@ -167,7 +167,8 @@ TEST(ConcreteValidation, SchemeAndLoadComeBeforeTheEdits) {
     scheme::SchemeDocument bare;
     bare.spans = {"6"};
     bare.left = bare.right = scheme::Free;
-    const auto unloadedMechanism = std::get<analysis::BeamModel>(analysis::rebuildForces(bare, '.'));
+    const auto unloadedMechanism =
+        std::get<analysis::BeamModel>(analysis::rebuildForces(bare, '.'));
     EXPECT_EQ(refused(CalculateBeton(defaults(), unloadedMechanism, '.')).message,
               "Задайте нагрузку.");
 }

@@ -59,8 +59,7 @@ bool drawn(const Split& c) {
     picture.width = graphics::kSchemePictureWidth;
     picture.height = graphics::kSchemePictureHeight;
     float scale = 0;
-    graphics::DrawScheme(picture, doc, {number(c.L)}, {}, graphics::FixedTextMetrics{}, ',',
-                         scale);
+    graphics::DrawScheme(picture, doc, {number(c.L)}, {}, graphics::FixedTextMetrics{}, ',', scale);
     return std::any_of(picture.items.begin(), picture.items.end(), [](const auto& item) {
         const auto* t = std::get_if<graphics::Text>(&item);
         return t && t->text == "0,37";
@@ -71,14 +70,11 @@ bool drawn(const Split& c) {
 
 TEST(PartLoadEnd, ModelEditorAndDrawingJudgeAlike) {
     const Split cases[] = {
-        {"6", "0,1", "5,9", true, true},
-        {"1,52", "1,47", "0,05", true, true},
-        {"4", "0,1", "3,9", true, true},
-        {"6", "2", "4", false, true},      // exact in binary
-        {"6", "3,3", "2,7", false, true},  // rounds down
-        {"6", "0", "6,001", false, false}, // L + 0,001
-        {"6", "2", "4,001", false, false},
-        {"1,52", "1,47", "0,051", false, false},
+        {"6", "0,1", "5,9", true, true},    {"1,52", "1,47", "0,05", true, true},
+        {"4", "0,1", "3,9", true, true},    {"6", "2", "4", false, true}, // exact in binary
+        {"6", "3,3", "2,7", false, true},                                 // rounds down
+        {"6", "0", "6,001", false, false},                                // L + 0,001
+        {"6", "2", "4,001", false, false},  {"1,52", "1,47", "0,051", false, false},
         {"6", "0", "6,0002", false, false}, // past the tolerance of 0,0001
     };
     for (const auto& c : cases) {

@@ -16,12 +16,30 @@ TEST(LocaleSeparator, FromTheLanguageTerritoryAndScript) {
         const char* name;
         char separator;
     } cases[] = {
-        {"uk_UA.UTF-8", ','}, {"de_DE.UTF-8", ','}, {"ru_RU.KOI8-R", ','}, {"ru", ','},
-        {"en_US.UTF-8", '.'}, {"en_GB", '.'},       {"en_ZA.UTF-8", ','},  {"de_CH.UTF-8", '.'},
-        {"es_ES", ','},       {"es_MX", '.'},       {"es_419", '.'},       {"sr_RS@latin", ','},
-        {"uz_AF", '.'},       {"uz_Latn_AF", ','},  {"de-AT", ','},        {"DE_de", ','},
-        {"deu_DE", ','},      {"no_NO", ','},       {"ja_JP.eucJP", '.'},  {"C", '.'},
-        {"POSIX", '.'},       {"C.UTF-8", '.'},     {"", '.'},             {"english", '.'},
+        {"uk_UA.UTF-8", ','},
+        {"de_DE.UTF-8", ','},
+        {"ru_RU.KOI8-R", ','},
+        {"ru", ','},
+        {"en_US.UTF-8", '.'},
+        {"en_GB", '.'},
+        {"en_ZA.UTF-8", ','},
+        {"de_CH.UTF-8", '.'},
+        {"es_ES", ','},
+        {"es_MX", '.'},
+        {"es_419", '.'},
+        {"sr_RS@latin", ','},
+        {"uz_AF", '.'},
+        {"uz_Latn_AF", ','},
+        {"de-AT", ','},
+        {"DE_de", ','},
+        {"deu_DE", ','},
+        {"no_NO", ','},
+        {"ja_JP.eucJP", '.'},
+        {"C", '.'},
+        {"POSIX", '.'},
+        {"C.UTF-8", '.'},
+        {"", '.'},
+        {"english", '.'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decimalSeparatorOfLocale(c.name), c.separator) << c.name;

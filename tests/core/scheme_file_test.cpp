@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <optional>
 #include <sstream>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,8 +253,8 @@ TEST(SchemeSave, WritesThroughSymbolicLinks) {
         ASSERT_FALSE(scheme::saveSchemeFile(dir / link, example(',')).has_value()) << link;
         EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
         EXPECT_EQ(readAll(file), exampleBytes(',')) << link;
-        EXPECT_EQ(permsOf(file), std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write)
+        EXPECT_EQ(permsOf(file),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
             << link;
     }
     ASSERT_FALSE(scheme::saveSchemeFile(dir / "dangling.txt", example(',')).has_value());

@@ -22,9 +22,7 @@ class SilentDialogs : public UserDialogs {
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString&) override {
         return {};
     }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
-        return {};
-    }
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 char qtSeparator(const QString& name) {
@@ -35,9 +33,23 @@ char qtSeparator(const QString& name) {
 // (with codesets, modifiers, a hyphen, lower case), its BCP 47 name, with the script
 // written out, the language alone, and under every other code of its language.
 std::set<QString> localeNames() {
-    std::set<QString> names = {"", "C", "POSIX", "C.UTF-8", "c", "posix", "english", "x",
-                               "_DE", "de__CH", "de_latn_CH", "de_1234", "es_MEX", "en_ZAF",
-                               "sr_RS@latin", "uz_UZ@cyrillic", "ca_ES@valencia"};
+    std::set<QString> names = {"",
+                               "C",
+                               "POSIX",
+                               "C.UTF-8",
+                               "c",
+                               "posix",
+                               "english",
+                               "x",
+                               "_DE",
+                               "de__CH",
+                               "de_latn_CH",
+                               "de_1234",
+                               "es_MEX",
+                               "en_ZAF",
+                               "sr_RS@latin",
+                               "uz_UZ@cyrillic",
+                               "ca_ES@valencia"};
     for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                      QLocale::AnyTerritory)) {
         if (l.language() == QLocale::C) continue;
@@ -133,7 +145,8 @@ class DecimalSeparatorTest : public QObject {
         };
         SilentDialogs dialogs;
         for (const auto& c : cases) {
-            ScopedEnvironment env{{"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}};
+            ScopedEnvironment env{
+                {"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}};
             QCOMPARE(virmon::text::systemDecimalSeparator(), c.expected);
             TFMain window(dialogs);
             QCOMPARE(window.decimalSeparator(), c.expected);

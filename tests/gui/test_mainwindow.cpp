@@ -617,7 +617,8 @@ class MainWindowTest : public QObject {
             {Material::Steel, "typed EYc", [&] { type("EYc", "1"); }},
             {Material::Steel, "turned profile", [&] { click("Button7"); }},
             {Material::Timber, "cbB", [&] { find<QComboBox>("cbB")->setEditText("120"); }},
-            {Material::Timber, "CBAntipiren", [&] { find<QAbstractButton>("CBAntipiren")->click(); }},
+            {Material::Timber, "CBAntipiren",
+             [&] { find<QAbstractButton>("CBAntipiren")->click(); }},
             {Material::Timber, "typed lekmod", [&] { type("lekmod", "0,8"); }},
         };
         // An I-beam turns; the start-up type (equal-leg angles) looks the same either way.
