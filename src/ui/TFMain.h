@@ -45,6 +45,7 @@ class TFMain : public QWidget, public MainContext {
     Q_OBJECT
   public:
     static constexpr const char* kTitle = virmon::kProgramTitle;
+    static constexpr const char* kLoadsLeftOutNotice = "некоторые нагрузки не учтены в расчете";
 
     explicit TFMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TFMain() override;
@@ -63,6 +64,7 @@ class TFMain : public QWidget, public MainContext {
     void setReport(Material material, const virmon::design::Report& report) override;
     const virmon::design::Report& hiddenReport() const override { return report_; }
     bool isReady(Material material) const override;
+    void clearReady(Material material) override;
     UserDialogs& dialogs() override { return dialogs_; }
     void installNumericFilter(QWidget* input) override;
     QImage schemePicture() const override;
@@ -161,6 +163,7 @@ class TFMain : public QWidget, public MainContext {
     void showEndConditions();
     void clearVisiblePanes();
     void rebuildPicture();
+    void showSchemeNotice();
     void redrawAndRebuild();
     // A window that grows: each tab's size, the page control filling the window, the
     // picture and the panes taking the room.
@@ -202,6 +205,7 @@ class TFMain : public QWidget, public MainContext {
     virmon::analysis::BeamModel model_;
     virmon::design::Report report_;
     std::array<bool, 3> ready_{}; // BetonReady, MetalReady, DerevoReady
+    bool loadsLeftOut_ = false;   // the last judgement of the loads left one out
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
     NumericKeyFilter* keyFilter_ = nullptr;

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     const bool placed =
         FMain->useSettings(new QSettings(QStringLiteral("virmon"), QStringLiteral("virmon")));
     auto* FSy = new TFSy(FMain);
+    FSy->setDecimalSeparator(FMain->decimalSeparator());
     dialogs.setStaticMomentDialog(FSy);
     auto* FOgranichBeton = new TFOgranichBeton(FMain);
     FMain->setLimitsDialog(FOgranichBeton);
