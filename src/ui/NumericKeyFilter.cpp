@@ -36,8 +36,8 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 void NumericKeyFilter::showContextMenu(QLineEdit* edit, QContextMenuEvent* event) {
     QMenu menu(edit);
     menu.setObjectName(QStringLiteral("NumericEditMenu"));
-    const auto add = [&menu](const char* name, const QString& text,
-                             QKeySequence::StandardKey key, bool enabled, auto slot) {
+    const auto add = [&menu](const char* name, const QString& text, QKeySequence::StandardKey key,
+                             bool enabled, auto slot) {
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         QAction* action = menu.addAction(text + QLatin1Char('\t') + shortcut, slot);
         action->setObjectName(QString::fromLatin1(name));

@@ -9,8 +9,7 @@
 namespace {
 
 double factorFor(const virmon::graphics::DisplayList& picture, QSize view) {
-    return virmon::graphics::fitFactor(picture.width, picture.height, view.width(),
-                                       view.height());
+    return virmon::graphics::fitFactor(picture.width, picture.height, view.width(), view.height());
 }
 
 } // namespace

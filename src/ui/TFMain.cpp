@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -102,7 +103,7 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     for (std::size_t i = 0; i < tabSizes_.size(); ++i)
         tabSizes_[i] = clientSizeForTab(static_cast<int>(i));
     pageControl_->widget(0)->installEventFilter(this); // lays out the scheme tab
-    steel_->installEventFilter(this);                    // grows the steel summary
+    steel_->installEventFilter(this);                  // grows the steel summary
     if (auto* pane = steel_->findChild<QWidget*>(QStringLiteral("RichEdit3")))
         steelSummaryBase_ = pane->geometry();
     buildAboutPage(addTab(pageControl_, "TabSheet1", QStringLiteral("О программе")));
@@ -111,6 +112,12 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     PageControl2Change(0);
     rebuildPicture();
     setAcceptDrops(true); // a scheme file dropped on the window opens
+    // The read-only panes take no drops either, so a file dropped on one reaches the window.
+    for (auto* pane : findChildren<QTextEdit*>())
+        if (pane->isReadOnly()) {
+            pane->setAcceptDrops(false);
+            pane->viewport()->setAcceptDrops(false);
+        }
     updateFileStatus();
 }
 

@@ -371,8 +371,8 @@ bool TFMain::LEAddProletKeyPress(QObject* sender, QKeyEvent* key) {
     // Keys that type nothing or a control character keep their usual meaning: arrows,
     // Home, Delete, Tab, Escape; so do the editing shortcuts with Ctrl (Ctrl+A, Ctrl+C,
     // Ctrl+X, Ctrl+Z), which a text field never types.
-    if (text.isEmpty() || !text[0].isPrint() || code == Qt::Key_Tab ||
-        code == Qt::Key_Backtab || (key->modifiers() & Qt::ControlModifier))
+    if (text.isEmpty() || !text[0].isPrint() || code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+        (key->modifiers() & Qt::ControlModifier))
         return false;
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))
         return false;

@@ -69,9 +69,9 @@ QWidget* TFMain::buildFileButtons(QWidget* parent) {
     auto* saveAs = addCommand(QStringLiteral("Сохранить как…"),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     undoAction_ = addCommand(QStringLiteral("Отменить"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    redoAction_ = addCommand(QStringLiteral("Повторить"),
-                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_ =
+        addCommand(QStringLiteral("Повторить"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                 QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(newScheme, &QAction::triggered, this, &TFMain::newScheme);
     connect(open, &QAction::triggered, this, &TFMain::BLoadClick);
     connect(save, &QAction::triggered, this, &TFMain::saveScheme);
@@ -157,8 +157,8 @@ void TFMain::updateFileStatus() {
     if (!file_.isEmpty() || modified) {
         const QString name =
             file_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(file_).fileName();
-        caption = name + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") +
-                  caption;
+        caption =
+            name + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + caption;
     }
     setWindowTitle(caption);
     undoAction_->setEnabled(history_.canUndo());
@@ -196,9 +196,8 @@ bool TFMain::saveTo(const QString& path) {
 
 bool TFMain::saveAs() {
     // The name offered is always the same; the folder is the current file's, if any.
-    const QString preset = file_.isEmpty()
-                               ? kSchemeDefaultName
-                               : QFileInfo(file_).dir().filePath(kSchemeDefaultName);
+    const QString preset =
+        file_.isEmpty() ? kSchemeDefaultName : QFileInfo(file_).dir().filePath(kSchemeDefaultName);
     const auto path = dialogs_.saveFileName(this, preset, kSchemeFilter);
     return path && saveTo(*path);
 }
@@ -304,8 +303,7 @@ void TFMain::fillRecentMenu() {
 QString TFMain::startFileArgument(const QStringList& arguments) {
     // Qt has taken its own options out already; the first remaining word is the file.
     if (arguments.size() < 2 || arguments[1].isEmpty()) return {};
-    const QUrl url =
-        QUrl::fromUserInput(arguments[1], QDir::currentPath(), QUrl::AssumeLocalFile);
+    const QUrl url = QUrl::fromUserInput(arguments[1], QDir::currentPath(), QUrl::AssumeLocalFile);
     return url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath() : QString();
 }
 
@@ -314,8 +312,7 @@ QString TFMain::startFileArgument(const QStringList& arguments) {
 bool TFMain::restoreWindowSettings() {
     const QVariantList sizes = settings_->value(kTabSizesKey).toList();
     for (int i = 0; i < sizes.size() && i < static_cast<int>(tabSizes_.size()); ++i)
-        tabSizes_[static_cast<std::size_t>(i)] =
-            sizes[i].toSize().expandedTo(clientSizeForTab(i));
+        tabSizes_[static_cast<std::size_t>(i)] = sizes[i].toSize().expandedTo(clientSizeForTab(i));
     const int tab = settings_->value(kTabKey, 0).toInt();
     if (tab >= 0 && tab < pageControl_->count() && tab != pageControl_->currentIndex())
         pageControl_->setCurrentIndex(tab); // sets the tab's size

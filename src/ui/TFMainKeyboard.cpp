@@ -69,8 +69,7 @@ void TFMain::watchMaterialPage(QWidget* page) {
 bool TFMain::materialPageKey(QWidget* page, QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    QPushButton* button =
-        focused && page->isAncestorOf(focused) ? focused : calculateButton(page);
+    QPushButton* button = focused && page->isAncestorOf(focused) ? focused : calculateButton(page);
     if (!button) return false;
     button->click();
     return true;

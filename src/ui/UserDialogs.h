@@ -7,7 +7,7 @@
 class QWidget;
 
 class UserDialogs {
-public:
+  public:
     enum class Icon { None, Information, Warning, Critical };
     // The answers to the question about unsaved changes: Да, Нет, Отмена.
     enum class SaveChoice { Save, Discard, Cancel };

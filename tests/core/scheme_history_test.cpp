@@ -69,8 +69,8 @@ TEST(EditHistory, KeepsTheLatestStepsUpToItsLimit) {
 
 TEST(EditHistory, ANewFileNameReachesEveryStateOfTheOldName) {
     EditHistory history;
-    history.record(state(0), state(1));                        // an unnamed scheme
-    history.record(state(1), state(2, -1, "/a/loaded.txt"));   // a file loaded
+    history.record(state(0), state(1));                      // an unnamed scheme
+    history.record(state(1), state(2, -1, "/a/loaded.txt")); // a file loaded
     history.record(state(2, -1, "/a/loaded.txt"), state(3, -1, "/a/loaded.txt"));
     history.undo();
     history.renameFile("/a/loaded.txt", "/b/saved.txt");

@@ -34,7 +34,8 @@ class KeyboardTest : public QObject {
     // Keys go where the focus is, as on a desktop.
     QWidget* focusOn(QWidget* widget) {
         widget->setFocus();
-        if (QApplication::focusWidget() != widget) qFatal("no focus on %s", qPrintable(widget->objectName()));
+        if (QApplication::focusWidget() != widget)
+            qFatal("no focus on %s", qPrintable(widget->objectName()));
         return widget;
     }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -115,16 +116,26 @@ class KeyboardTest : public QObject {
         QTest::addColumn<bool>("selectAll");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("after"); // empty when refused
-        QTest::newRow("point into a comma locale") << ',' << "" << false << "12.5" << "12,5";
-        QTest::newRow("comma into a point locale") << '.' << "" << false << "12,5" << "12.5";
-        QTest::newRow("blanks and a line end") << ',' << "" << false << " 7\n" << "7";
-        QTest::newRow("a sign") << ',' << "" << false << "-3" << "-3";
-        QTest::newRow("over the selection") << ',' << "1,5" << true << "2.25" << "2,25";
-        QTest::newRow("digits after the text") << ',' << "1," << false << "5" << "1,5";
-        QTest::newRow("letters") << ',' << "4" << false << "abc" << "";
-        QTest::newRow("a second separator") << ',' << "1,5" << false << "2.5" << "";
-        QTest::newRow("thousands") << '.' << "" << false << "1,234.5" << "";
-        QTest::newRow("beyond single precision") << ',' << "" << false << "1e39" << "";
+        QTest::newRow("point into a comma locale") << ',' << "" << false << "12.5"
+                                                   << "12,5";
+        QTest::newRow("comma into a point locale") << '.' << "" << false << "12,5"
+                                                   << "12.5";
+        QTest::newRow("blanks and a line end") << ',' << "" << false << " 7\n"
+                                               << "7";
+        QTest::newRow("a sign") << ',' << "" << false << "-3"
+                                << "-3";
+        QTest::newRow("over the selection") << ',' << "1,5" << true << "2.25"
+                                            << "2,25";
+        QTest::newRow("digits after the text") << ',' << "1," << false << "5"
+                                               << "1,5";
+        QTest::newRow("letters") << ',' << "4" << false << "abc"
+                                 << "";
+        QTest::newRow("a second separator") << ',' << "1,5" << false << "2.5"
+                                            << "";
+        QTest::newRow("thousands") << '.' << "" << false << "1,234.5"
+                                   << "";
+        QTest::newRow("beyond single precision") << ',' << "" << false << "1e39"
+                                                 << "";
     }
     void pastesTakeNumbersInEitherSeparator() {
         QFETCH(char, separator);
@@ -200,11 +211,16 @@ class KeyboardTest : public QObject {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("pane");
-        QTest::newRow("concrete edit") << 1 << "LEH" << "RichEdit1";
-        QTest::newRow("concrete list") << 1 << "CBClassBeton" << "RichEdit1";
-        QTest::newRow("steel edit") << 2 << "EYc" << "RichEdit3";
-        QTest::newRow("timber size box") << 3 << "cbH" << "RichEdit2";
-        QTest::newRow("timber edit") << 3 << "EYnDer" << "RichEdit2";
+        QTest::newRow("concrete edit") << 1 << "LEH"
+                                       << "RichEdit1";
+        QTest::newRow("concrete list") << 1 << "CBClassBeton"
+                                       << "RichEdit1";
+        QTest::newRow("steel edit") << 2 << "EYc"
+                                    << "RichEdit3";
+        QTest::newRow("timber size box") << 3 << "cbH"
+                                         << "RichEdit2";
+        QTest::newRow("timber edit") << 3 << "EYnDer"
+                                     << "RichEdit2";
     }
     void enterRunsTheCheckOfAMaterialTab() {
         QFETCH(int, tab);
@@ -216,9 +232,8 @@ class KeyboardTest : public QObject {
         QVERIFY(summary->toPlainText().isEmpty());
         focusOn(find(qPrintable(input)));
         press(Qt::Key_Return);
-        QVERIFY2(!summary->toPlainText().isEmpty(), qPrintable(dialogs.messages.empty()
-                                                                   ? QString()
-                                                                   : dialogs.messages[0].text));
+        QVERIFY2(!summary->toPlainText().isEmpty(),
+                 qPrintable(dialogs.messages.empty() ? QString() : dialogs.messages[0].text));
         summary->clear();
         press(Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(!summary->toPlainText().isEmpty());

@@ -245,9 +245,9 @@ class SchemeDocumentTest : public QObject {
         find<QLineEdit>("LEValqF")->setText("x");
         click("bAdd"); // refused: not a number
         QCOMPARE(dialogs.messages.size(), std::size_t{2});
-        click("bDelete");                            // nothing to delete
-        find<QRadioButton>("RGLeft0")->click();      // the end it already had
-        selectSpan(0);                               // selections are no edits
+        click("bDelete");                       // nothing to delete
+        find<QRadioButton>("RGLeft0")->click(); // the end it already had
+        selectSpan(0);                          // selections are no edits
         dialogs.openAnswer.reset();
         click("BLoad"); // the open dialog cancelled
         window->undoEdit();
@@ -380,8 +380,7 @@ class SchemeDocumentTest : public QObject {
             const QByteArray name(command);
             QTest::newRow(name + " yes") << command << int(SaveChoice::Save) << true << true;
             QTest::newRow(name + " no") << command << int(SaveChoice::Discard) << true << false;
-            QTest::newRow(name + " cancel")
-                << command << int(SaveChoice::Cancel) << false << false;
+            QTest::newRow(name + " cancel") << command << int(SaveChoice::Cancel) << false << false;
         }
     }
 
@@ -520,8 +519,7 @@ class SchemeDocumentTest : public QObject {
         const QString file = writeScheme("start.txt", {"6", "3"});
         QCOMPARE(TFMain::startFileArgument({"virmon"}), QString());
         QCOMPARE(TFMain::startFileArgument({"virmon", file}), file);
-        QCOMPARE(TFMain::startFileArgument({"virmon", QUrl::fromLocalFile(file).toString()}),
-                 file);
+        QCOMPARE(TFMain::startFileArgument({"virmon", QUrl::fromLocalFile(file).toString()}), file);
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(dir->path());
         const QString relative = TFMain::startFileArgument({"virmon", "start.txt"});
@@ -533,6 +531,10 @@ class SchemeDocumentTest : public QObject {
         QCOMPARE(window->windowTitle(), "start.txt — " + kTitle);
         QVERIFY(window->beam().computed());
         QCOMPARE(find<QComboBox>("CBProlet")->count(), 2);
+
+        // The panes pass a drop on to the window, as the numeric inputs do.
+        for (auto* pane : window->findChildren<QTextEdit*>())
+            if (pane->isReadOnly()) QVERIFY(!pane->viewport()->acceptDrops());
 
         // A drag of one local file is taken; of other things, refused.
         const QString dropped = writeScheme("dropped.txt", {"5"});
@@ -551,8 +553,7 @@ class SchemeDocumentTest : public QObject {
         QApplication::sendEvent(window.get(), &refused);
         QVERIFY(!refused.isAccepted());
 
-        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton,
-                        Qt::NoModifier);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &drop);
         QTRY_COMPARE(window->currentFile(), dropped);
         QCOMPARE(window->scheme().spans, (std::vector<std::string>{"5"}));

@@ -21,10 +21,10 @@
 #include <QtTest>
 
 #include "graphics/display_list.h"
+#include "recording_dialogs.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
-#include "recording_dialogs.h"
 #include "virmon_version.h"
 
 namespace {

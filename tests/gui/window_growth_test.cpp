@@ -125,15 +125,14 @@ class WindowGrowthTest : public QObject {
                 font.setPixelSize(text->font.pixelSize);
                 const QFontMetrics metrics(font);
                 const QRect box(origin + QPoint(text->x, text->y),
-                                QSize(metrics.horizontalAdvance(
-                                          QString::fromStdString(text->text)),
+                                QSize(metrics.horizontalAdvance(QString::fromStdString(text->text)),
                                       metrics.height()));
                 QVERIFY2(view->rect().contains(box), text->text.c_str());
             }
 
         // The span length label, painted: as wide on screen as the factor says.
-        const QString label = QStringLiteral("6") + QLatin1Char(window->decimalSeparator()) +
-                              QStringLiteral("00");
+        const QString label =
+            QStringLiteral("6") + QLatin1Char(window->decimalSeparator()) + QStringLiteral("00");
         const g::Text* base = nullptr;
         for (const auto& item : window->picture().items)
             if (const auto* text = std::get_if<g::Text>(&item);
@@ -179,7 +178,8 @@ class WindowGrowthTest : public QObject {
         const int baseWidth = summary->viewport()->width();
         const int needed = int(summary->document()->size().height());
         window->resize(window->size() + QSize(200, std::max(0, needed - baseHeight) + 20));
-        QVERIFY(summary->viewport()->height() >= baseHeight + std::max(0, needed - baseHeight) + 20);
+        QVERIFY(summary->viewport()->height() >=
+                baseHeight + std::max(0, needed - baseHeight) + 20);
         QVERIFY(summary->viewport()->width() >= baseWidth + 200);
         QVERIFY2(summary->document()->size().height() <= summary->viewport()->height(),
                  qPrintable(QStringLiteral("%1 of %2 px shown")
