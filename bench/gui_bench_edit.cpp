@@ -45,20 +45,23 @@ virmon::scheme::SchemeDocument bigScheme(char sep) {
     return doc;
 }
 
+// The large scheme loaded, load row 100 selected, span 26 chosen and a force at 1 m in the
+// load editor: ready to replace the row.
+void prepareReplace(TFMain& window) {
+    window.show();
+    window.loadScheme(bigScheme(window.decimalSeparator()));
+    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
+    window.findChild<QComboBox*>(QStringLiteral("CBProlet"))->setCurrentIndex(25);
+    window.findChild<QTableWidget*>(QStringLiteral("LVLoad"))->selectRow(100);
+    window.findChild<QLineEdit*>(QStringLiteral("LEXF"))->setText(QStringLiteral("1"));
+}
+
 void BM_EditCycle(benchmark::State& state) {
     SilentDialogs dialogs;
     TFMain window(dialogs);
-    window.show();
-    window.loadScheme(bigScheme(window.decimalSeparator()));
-    auto* table = window.findChild<QTableWidget*>(QStringLiteral("LVLoad"));
+    prepareReplace(window);
     auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
     auto* value = window.findChild<QLineEdit*>(QStringLiteral("LEValF"));
-    auto* start = window.findChild<QLineEdit*>(QStringLiteral("LEXF"));
-    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
-    auto* chooser = window.findChild<QComboBox*>(QStringLiteral("CBProlet"));
-    chooser->setCurrentIndex(25);
-    table->selectRow(100);
-    start->setText(QStringLiteral("1"));
     int i = 0;
     for (auto _ : state) {
         // Replace the selected load with a force of another value, then paint the picture.
@@ -76,16 +79,10 @@ BENCHMARK(BM_EditCycle)->Unit(benchmark::kMillisecond);
 void BM_UndoStep(benchmark::State& state) {
     SilentDialogs dialogs;
     TFMain window(dialogs);
-    window.show();
-    window.loadScheme(bigScheme(window.decimalSeparator()));
-    auto* table = window.findChild<QTableWidget*>(QStringLiteral("LVLoad"));
-    auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
-    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
-    window.findChild<QComboBox*>(QStringLiteral("CBProlet"))->setCurrentIndex(25);
+    prepareReplace(window);
     window.findChild<QLineEdit*>(QStringLiteral("LEValF"))->setText(QStringLiteral("5"));
-    window.findChild<QLineEdit*>(QStringLiteral("LEXF"))->setText(QStringLiteral("1"));
-    table->selectRow(100);
     window.bEditClick();
+    auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
     bool back = true;
     for (auto _ : state) {
         if (back)

@@ -13,23 +13,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "recording_dialogs.h"
 #include "ui/TFMain.h"
+#include "window_driver.h"
 
 using virmon::scheme::SchemeDocument;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private WindowDriver {
     Q_OBJECT
 
   private:
-    RecordingDialogs dialogs;
-    std::unique_ptr<TFMain> window;
-
-    template <class T = QWidget> T* find(const char* name) {
-        auto* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
-    }
     void showTab(int index) { find<QTabWidget>("PageControl2")->setCurrentIndex(index); }
     // Keys go where the focus is, as on a desktop.
     QWidget* focusOn(QWidget* widget) {

@@ -21,9 +21,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "recording_dialogs.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
+#include "window_driver.h"
 
 using virmon::scheme::SchemeDocument;
 using SaveChoice = UserDialogs::SaveChoice;
@@ -51,49 +51,17 @@ struct Shown {
 
 } // namespace
 
-class SchemeDocumentTest : public QObject {
+class SchemeDocumentTest : public QObject, private WindowDriver {
     Q_OBJECT
 
   private:
-    RecordingDialogs dialogs;
-    std::unique_ptr<TFMain> window;
     std::unique_ptr<QTemporaryDir> dir;
 
-    template <class T = QWidget> T* find(const char* name) {
-        auto* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
-    }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* input, const QString& keys) {
-        auto* edit = find<QLineEdit>(input);
-        edit->clear();
-        QTest::keyClicks(edit, keys);
-    }
-    QString num(QString text) const {
-        return text.replace(QLatin1Char('.'), QLatin1Char(window->decimalSeparator()));
-    }
-    void addSpans(const QStringList& lengths) {
-        for (const auto& l : lengths) {
-            type("LEAddProlet", l);
-            click("BAddProlet");
-        }
-    }
     // As a pick from the list: the picture marks the chosen span.
     void chooseSpan(int index) {
         auto* chooser = find<QComboBox>("CBProlet");
         chooser->setCurrentIndex(index);
         emit chooser->activated(index);
-    }
-    void selectSpan(int r) {
-        auto* list = find<QListWidget>("LBProlet");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(r)).center());
-    }
-    void selectLoadRow(int r) {
-        auto* table = find<QTableWidget>("LVLoad");
-        const QRect cell = table->visualRect(table->model()->index(r, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     }
     void addForce(int span, const QString& value, const QString& x) {
         chooseSpan(span);
@@ -121,12 +89,8 @@ class SchemeDocumentTest : public QObject {
             s.spans << list->item(i)->text();
         s.spanRow = list->selectedItems().isEmpty() ? -1 : list->currentRow();
         auto* table = find<QTableWidget>("LVLoad");
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < table->columnCount(); ++c)
-                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-            s.rows << cells;
-        }
+        for (int r = 0; r < table->rowCount(); ++r)
+            s.rows << row(r);
         const auto selected = table->selectionModel()->selectedRows();
         s.loadRow = selected.isEmpty() ? -1 : selected.constFirst().row();
         auto* chooser = find<QComboBox>("CBProlet");

@@ -21,11 +21,11 @@
 #include <QtTest>
 
 #include "graphics/display_list.h"
-#include "recording_dialogs.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
 #include "virmon_version.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -39,34 +39,10 @@ class UrlRecorder : public QObject {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
   private:
-    RecordingDialogs dialogs;
-    std::unique_ptr<TFMain> window;
-
-    template <class T = QWidget> T* find(const char* name) {
-        auto* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
-    }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* input, const QString& keys) {
-        auto* edit = find<QLineEdit>(input);
-        edit->clear();
-        QTest::keyClicks(edit, keys);
-    }
-    // A number typed with the point, written with the window's separator.
-    QString num(QString text) const {
-        return text.replace(QLatin1Char('.'), QLatin1Char(window->decimalSeparator()));
-    }
-    void addSpans(const QStringList& lengths) {
-        for (const auto& l : lengths) {
-            type("LEAddProlet", l);
-            click("BAddProlet");
-        }
-    }
     void chooseSpan(int index) { find<QComboBox>("CBProlet")->setCurrentIndex(index); }
     void addPointLoad(int span, const QString& value, const QString& x) {
         chooseSpan(span);
@@ -74,23 +50,6 @@ class MainWindowTest : public QObject {
         type("LEValF", value);
         type("LEXF", x);
         click("bAdd");
-    }
-    QStringList row(int r) {
-        auto* table = find<QTableWidget>("LVLoad");
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        return cells;
-    }
-    void selectLoadRow(int r) {
-        auto* table = find<QTableWidget>("LVLoad");
-        const QRect cell = table->visualRect(table->model()->index(r, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    void selectSpan(int r) {
-        auto* list = find<QListWidget>("LBProlet");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(r)).center());
     }
     // The red 3-pixel mark on the beam axis, as (from, to) pixel abscissae; (-1, -1) if none.
     std::pair<int, int> redSpanMark() const {

@@ -13,10 +13,10 @@
 
 #include "graphics/scaled.h"
 #include "graphics/scheme_picture.h"
-#include "recording_dialogs.h"
 #include "render/painter.h"
 #include "ui/SchemeView.h"
 #include "ui/TFMain.h"
+#include "window_driver.h"
 
 using virmon::scheme::SchemeDocument;
 namespace g = virmon::graphics;
@@ -39,12 +39,10 @@ int inkWidth(const QImage& image, QRect box) {
 
 } // namespace
 
-class WindowGrowthTest : public QObject {
+class WindowGrowthTest : public QObject, private WindowDriver {
     Q_OBJECT
 
   private:
-    RecordingDialogs dialogs;
-    std::unique_ptr<TFMain> window;
     QTabWidget* tabs() { return window->findChild<QTabWidget*>("PageControl2"); }
     void loadTwoSpans() {
         SchemeDocument doc;
