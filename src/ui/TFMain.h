@@ -180,7 +180,7 @@ class TFMain : public QWidget, public MainContext {
     QString inputCaption(QWidget* input) const;
 
     // Files and history.
-    QWidget* buildFileButtons(QWidget* parent);
+    void buildFileButtons(QWidget* parent);
     QAction* addCommand(const QString& text, const QList<QKeySequence>& keys);
     virmon::scheme::SchemeState currentState() const;
     void showState(const virmon::scheme::SchemeState& state);

@@ -62,7 +62,7 @@ QAction* TFMain::addCommand(const QString& text, const QList<QKeySequence>& keys
 }
 
 // The file menu and the undo and redo buttons, in the row of BSave and BLoad.
-QWidget* TFMain::buildFileButtons(QWidget* parent) {
+void TFMain::buildFileButtons(QWidget* parent) {
     auto* newScheme = addCommand(QStringLiteral("Новая схема"), {QKeySequence::New});
     auto* open = addCommand(QStringLiteral("Открыть…"), {QKeySequence::Open});
     auto* save = addCommand(QStringLiteral("Сохранить"), {QKeySequence::Save});
@@ -105,7 +105,6 @@ QWidget* TFMain::buildFileButtons(QWidget* parent) {
     redoAction_->setToolTip(QStringLiteral("Повторить изменение схемы (Ctrl+Shift+Z, Ctrl+Y)"));
     toolButton(parent, "bUndo", {257, 320, 28, 24})->setDefaultAction(undoAction_);
     toolButton(parent, "bRedo", {288, 320, 28, 24})->setDefaultAction(redoAction_);
-    return file;
 }
 
 // ---- undo and redo ----
