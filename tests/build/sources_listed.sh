@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each folder lists its files in its own CMakeLists.txt (no globs). This fails for a
-# .cpp file, or a command-line test script, that no list names: it would not be built or
-# run at all.
+# .cpp file, or a command-line test script (tests/cli/*.sh; helpers live in subfolders),
+# that its folder's list does not name: it would not be built or run at all.
 set -u
 root=$1
 status=0
@@ -15,6 +15,6 @@ while IFS= read -r -d '' file; do
     status=1
   fi
 done < <(find "$root/src" "$root/tests" "$root/bench" "$root/fuzz" "$root/tools" \
-  \( -name '*.cpp' -o -path "$root/tests/cli/*.sh" \) -print0)
+  \( -name '*.cpp' -o \( -path "$root/tests/cli/*.sh" ! -path "$root/tests/cli/*/*" \) \) -print0)
 [ "$status" -eq 0 ] && echo "every source file is listed"
 exit "$status"
