@@ -6,6 +6,7 @@
 
 #include "graphics/picture_canvas.h"
 #include "graphics/scheme_symbols.h"
+#include "scheme/load_fit.h"
 #include "text/numbers.h"
 
 namespace virmon::graphics {
@@ -73,9 +74,9 @@ std::optional<LoadFigures> readLoad(const scheme::LoadRow& row, char sep) {
     return load;
 }
 
-// As the calculation takes a distributed load: on the span, neither before it nor reversed.
+// As the calculation takes a distributed load.
 bool fitsSpan(const LoadFigures& load, float length) {
-    return load.x >= 0 && load.s >= 0 && static_cast<long double>(load.x) + load.s <= length;
+    return scheme::distributedLoadFits(load.x, load.s, length);
 }
 
 void drawLoad(PictureCanvas& canvas, const SpanLayout& layout, size_t span, const LoadFigures& load,
@@ -120,7 +121,7 @@ void drawSchemeLoads(PictureCanvas& canvas, const scheme::SchemeDocument& doc,
             const auto load = readLoad(row, sep);
             if (!load) continue;
             const bool drawn =
-                load->force ? load->x > 0.0001L && load->x < length : fitsSpan(*load, length);
+                load->force ? scheme::forceInsideSpan(load->x, length) : fitsSpan(*load, length);
             if (drawn) drawLoad(canvas, layout, k, *load, kBlack, sep);
         }
     }

@@ -34,6 +34,7 @@ class TFMain : public QWidget, public MainContext {
     Q_OBJECT
   public:
     static constexpr const char* kTitle = virmon::kProgramTitle;
+    static constexpr const char* kLoadsLeftOutNotice = "некоторые нагрузки не учтены в расчете";
 
     explicit TFMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TFMain() override;
@@ -52,6 +53,7 @@ class TFMain : public QWidget, public MainContext {
     void setReport(Material material, const virmon::design::Report& report) override;
     const virmon::design::Report& hiddenReport() const override { return report_; }
     bool isReady(Material material) const override;
+    void clearReady(Material material) override;
     UserDialogs& dialogs() override { return dialogs_; }
     void installNumericFilter(QWidget* input) override;
     QImage schemePicture() const override;
@@ -118,6 +120,7 @@ class TFMain : public QWidget, public MainContext {
     void showEndConditions();
     void clearVisiblePanes();
     void rebuildPicture();
+    void showSchemeNotice();
     void redrawAndRebuild();
     int selectedSpan() const;
     int selectedLoad() const;
@@ -130,6 +133,7 @@ class TFMain : public QWidget, public MainContext {
     virmon::analysis::BeamModel model_;
     virmon::design::Report report_;
     std::array<bool, 3> ready_{}; // BetonReady, MetalReady, DerevoReady
+    bool loadsLeftOut_ = false;   // the last judgement of the loads left one out
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
     NumericKeyFilter* keyFilter_ = nullptr;
