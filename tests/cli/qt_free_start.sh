@@ -3,6 +3,7 @@
 # `report` loads a Qt library while it runs. `report` goes on in virmon-calc-report beside
 # it, with the same arguments, exit status and document.
 set -u
+. "$(dirname "$0")/lib/expect_status.sh"
 calc=$1; src=$2
 fail=0
 failed() { echo "FAIL: $*"; fail=1; }
@@ -42,16 +43,18 @@ if [ -x "$(dirname "$calc")/virmon-calc-report" ]; then
     python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).getinfo("word/document.xml")' "$1" \
       2>/dev/null
   }
-  for inputs in "" "cbB=200 cbH=500"; do
-    # shellcheck disable=SC2086
+  # The start-up section fails under this load (1), a deep one passes (0): report ends as
+  # check does.
+  for case in "1:" "0:cbB=200 cbH=500"; do
+    expected=${case%%:*} inputs=${case#*:}
+    # shellcheck disable=SC2086 # the NAME=VALUE words, none with a space
     "$calc" check timber "$scheme" $inputs >/dev/null 2>&1
-    checked=$?
+    expect_status "check timber $inputs" "$expected" $? || fail=1
     rm -f "$work/timber.docx"
     # shellcheck disable=SC2086
     out=$("$calc" report timber "$scheme" "$work/timber.docx" $inputs 2>"$work/err")
-    reported=$?
-    [ "$reported" -eq "$checked" ] ||
-      failed "report timber $inputs: exit status $reported, check gave $checked ($(cat "$work/err"))"
+    status=$?
+    expect_status "report timber $inputs ($(cat "$work/err"))" "$expected" "$status" || fail=1
     docx_written "$work/timber.docx" || failed "report timber $inputs wrote no Word document"
     [ -z "$out" ] || failed "report timber $inputs printed: $out"
   done
@@ -60,8 +63,7 @@ fi
 # Without virmon-calc-report beside it, report is refused and the rest still works.
 cp "$calc" "$work/virmon-calc"
 "$work/virmon-calc" report timber "$scheme" "$work/alone.docx" 2>"$work/err"
-status=$?
-[ "$status" -eq 2 ] || failed "report without the painting process: exit status $status, not 2"
+expect_status "report without the painting process" 2 $? || fail=1
 grep -q "Отчет недоступен: программа собрана без графики." "$work/err" ||
   failed "report without the painting process: '$(cat "$work/err")'"
 [ ! -e "$work/alone.docx" ] || failed "report without the painting process wrote a document"
