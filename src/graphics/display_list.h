@@ -92,7 +92,7 @@ struct DisplayList {
 
 // Text measurement, supplied by the painter side (or a fixed-width stand-in in tests).
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     virtual int width(std::string_view utf8, const Font& font) const = 0;
     virtual int height(const Font& font) const = 0;
@@ -100,7 +100,7 @@ public:
 
 // A simple stand-in for tests and the command line: every character is 6 px wide.
 class FixedTextMetrics : public TextMetrics {
-public:
+  public:
     int width(std::string_view utf8, const Font&) const override;
     int height(const Font& font) const override { return font.pixelSize + 2; }
 };
