@@ -23,13 +23,13 @@ struct Scaler {
         return out;
     }
 
-    Item operator()(Line l) const { return Line{at(l.a), at(l.b), pen(l.pen)}; }
-    Item operator()(Polyline l) const { return Polyline{at(l.points), pen(l.pen)}; }
-    Item operator()(Polygon g) const { return Polygon{at(g.points), pen(g.pen), g.brush}; }
-    Item operator()(Rect r) const {
+    Item operator()(const Line& l) const { return Line{at(l.a), at(l.b), pen(l.pen)}; }
+    Item operator()(const Polyline& l) const { return Polyline{at(l.points), pen(l.pen)}; }
+    Item operator()(const Polygon& g) const { return Polygon{at(g.points), pen(g.pen), g.brush}; }
+    Item operator()(const Rect& r) const {
         return Rect{at(r.x1), at(r.y1), at(r.x2), at(r.y2), pen(r.pen), r.brush};
     }
-    Item operator()(Ellipse e) const {
+    Item operator()(const Ellipse& e) const {
         return Ellipse{at(e.x1), at(e.y1), at(e.x2), at(e.y2), pen(e.pen), e.brush};
     }
     Item operator()(Text t) const {
