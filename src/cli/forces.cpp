@@ -44,6 +44,19 @@ void writeSpan(const analysis::TProlet& p, std::ostream& out) {
         << ",\n     \"QL\": " << list(p.QL) << ",\n     \"QR\": " << list(p.QR) << "}";
 }
 
+// One object per supported node; the fixing moment only at a fixed end.
+void writeReactions(const std::vector<analysis::Reaction>& reactions, std::ostream& out) {
+    out << "  \"reactions\": [";
+    for (size_t i = 0; i < reactions.size(); ++i) {
+        const analysis::Reaction& r = reactions[i];
+        out << (i ? ",\n    " : "\n    ") << "{\"node\": " << r.node << ", \"x\": " << jsonNumber(r.x)
+            << ", \"R\": " << jsonNumber(r.R);
+        if (r.fixed) out << ", \"M\": " << jsonNumber(r.M);
+        out << "}";
+    }
+    out << (reactions.empty() ? "],\n" : "\n  ],\n");
+}
+
 } // namespace
 
 void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
@@ -61,6 +74,7 @@ void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
     out << "  \"MAbsMax\": " << jsonNumber(m.MAbsMax) << ", \"MNegMax\": " << jsonNumber(m.MNegMax)
         << ", \"MPosMax\": " << jsonNumber(m.MPosMax) << ", \"QAbsMax\": " << jsonNumber(m.QAbsMax)
         << ",\n";
+    writeReactions(model.reactions, out);
     out << "  \"loadsJudged\": " << (model.loadsJudged ? "true" : "false") << ",\n";
     out << "  \"anyLoadSkipped\": " << (model.anyLoadSkipped ? "true" : "false") << ",\n";
     out << "  \"notes\": [";

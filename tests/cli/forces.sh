@@ -21,6 +21,15 @@ check "deflection span" "$out" '"span": 0'
 
 out=$("$calc" forces "$src/examples/two-spans.txt")
 check "two spans support moment" "$out" '"MRight": -4.725'
+# Reactions: hinge, inner support, fixed end with its moment; they sum to the 11 т carried.
+check "reactions" "$out" '"reactions": [
+    {"node": 0, "x": 0, "R": 3.7125},
+    {"node": 1, "x": 6, "R": 7.4875},
+    {"node": 2, "x": 10.5, "R": -0.2000001, "M": 0.6750001}
+  ],'
+out=$("$calc" forces "$src/examples/one-span.txt")
+check "reactions without a fixed end" "$out" '{"node": 1, "x": 6, "R": 3}
+  ],'
 
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 printf '1\r\n0\r\n' > "$tmp/bad.txt"
@@ -31,6 +40,7 @@ check "bad file message" "$err" "Возникли ошибки. Вероятно
 printf '0\r\n1\r\n6\r\n0\r\n2\r\n' > "$tmp/mechanism.txt"
 out=$("$calc" forces "$tmp/mechanism.txt")
 check "excluded scheme" "$out" '"excluded": true'
+check "no reactions for an excluded scheme" "$out" '"reactions": [],'
 err=$("$calc" deflection "$tmp/mechanism.txt" 2>&1 >/dev/null); rc=$?
 check "deflection of an excluded scheme" "$rc" "2"
 
