@@ -49,8 +49,8 @@ void writeReactions(const std::vector<analysis::Reaction>& reactions, std::ostre
     out << "  \"reactions\": [";
     for (size_t i = 0; i < reactions.size(); ++i) {
         const analysis::Reaction& r = reactions[i];
-        out << (i ? ",\n    " : "\n    ") << "{\"node\": " << r.node << ", \"x\": " << jsonNumber(r.x)
-            << ", \"R\": " << jsonNumber(r.R);
+        out << (i ? ",\n    " : "\n    ") << "{\"node\": " << r.node
+            << ", \"x\": " << jsonNumber(r.x) << ", \"R\": " << jsonNumber(r.R);
         if (r.fixed) out << ", \"M\": " << jsonNumber(r.M);
         out << "}";
     }

@@ -91,7 +91,8 @@ TEST(Reactions, ClosedForms) {
         std::vector<Expected> reactions;
     };
     const std::vector<Case> cases = {
-        {"simple span, qL/2 each", beam().spans({"6"}).q(0, "1", "0", "6").build(),
+        {"simple span, qL/2 each",
+         beam().spans({"6"}).q(0, "1", "0", "6").build(),
          {{0, 0, 3}, {1, 6, 3}}},
         {"two equal spans: 3/8 qL, 10/8 qL, 3/8 qL",
          beam().spans({"6", "6"}).q(0, "1", "0", "6").q(1, "1", "0", "6").build(),
@@ -120,7 +121,8 @@ TEST(Reactions, ClosedForms) {
         {"overhang on the left",
          beam().spans({"2", "4"}).ends(Free, Hinge).q(0, "1", "0", "2").build(),
          {{1, 2, 2.5f}, {2, 6, -0.5f}}},
-        {"unloaded beam", beam().spans({"3", "5"}).ends(Fixed, Hinge).build(),
+        {"unloaded beam",
+         beam().spans({"3", "5"}).ends(Fixed, Hinge).build(),
          {{0, 0, 0, true, 0}, {1, 3, 0}, {2, 8, 0}}},
     };
     for (const auto& c : cases) {
@@ -141,8 +143,8 @@ TEST(Reactions, LoadsLeftOutCarryNothingToTheSupports) {
 TEST(Reactions, NoneWithoutComputedForces) {
     using scheme::Free;
     using scheme::Hinge;
-    EXPECT_TRUE(beam().build().reactions.empty());                                 // no spans
-    EXPECT_TRUE(beam().spans({"6"}).ends(Hinge, Free).build().reactions.empty());  // mechanism
+    EXPECT_TRUE(beam().build().reactions.empty());                                  // no spans
+    EXPECT_TRUE(beam().spans({"6"}).ends(Hinge, Free).build().reactions.empty());   // mechanism
     EXPECT_TRUE(beam().spans({"0"}).q(0, "1", "0", "0").build().reactions.empty()); // bad span
     // Each shear fits single precision, their jump at the middle support does not.
     const auto huge = beam().spans({"6", "6"}).F(0, "3.3E38", "5.9").F(1, "3.3E38", "0.1").build();
