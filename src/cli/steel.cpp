@@ -18,7 +18,7 @@ std::filesystem::path steelCataloguePath() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path dir = ec ? std::filesystem::current_path(ec) : exe.parent_path();
-    return dir / steel::kCatalogueFileName;
+    return steel::catalogueOfProgramIn(dir);
 }
 
 std::variant<steel::SteelInputs, std::string>

@@ -9,9 +9,9 @@
 
 namespace virmon::cli {
 
-// Sortament.xml in the directory of the running executable. The environment variable
-// VIRMON_CATALOGUE, when set and not empty, names another file instead (tests use it to
-// point at fixtures).
+// Sortament.xml beside the running executable, or in ../share/virmon/ where it is installed.
+// The environment variable VIRMON_CATALOGUE, when set and not empty, names another file
+// instead (tests use it to point at fixtures).
 std::filesystem::path steelCataloguePath();
 
 // The tab's start-up inputs with the NAME=VALUE pairs applied as the user would set them:

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "report/xml_escape.h"
+#include "virmon_version.h"
 
 namespace virmon::report {
 
@@ -17,7 +18,7 @@ constexpr const char* kRelationshipsNs =
 constexpr const char* kOfficeRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr const char* kWordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-constexpr const char* kProgram = "Вирмон 2.0.2";
+constexpr const char* kProgram = kProgramTitle;
 
 // The report's serif face; Cyrillic script, with metric-compatible free faces named so
 // that a word processor without it still lays the text out alike.

@@ -23,13 +23,14 @@
 #include "ui/ConcreteWordExport.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
+#include "virmon_version.h"
 
 namespace {
 
 using namespace virmon;
 namespace concrete = virmon::design::concrete;
 
-const QString kTitle = QStringLiteral("Вирмон 2.0.2");
+const QString kTitle = QString::fromUtf8(virmon::kProgramTitle);
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);

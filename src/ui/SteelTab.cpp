@@ -18,12 +18,13 @@
 #include "render/painter.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
+#include "virmon_version.h"
 
 namespace steel = virmon::design::steel;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Вирмон 2.0.2");
+const QString kTitle = QString::fromUtf8(virmon::kProgramTitle);
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -62,7 +63,9 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent, QRec
 
 SteelTab::SteelTab(MainContext& main, QWidget* parent)
     : QWidget(parent), main_(main),
-      cataloguePath_(QCoreApplication::applicationDirPath() + "/" + steel::kCatalogueFileName) {
+      cataloguePath_(QString::fromStdString(
+          steel::catalogueOfProgramIn(QCoreApplication::applicationDirPath().toStdString())
+              .string())) {
     setObjectName("TabSheet4");
     buildControls();
     const steel::SteelInputs defaults = steel::defaultSteelInputs(main_.decimalSeparator());

@@ -24,8 +24,9 @@ class SteelTab : public QWidget {
     // Empties this tab's visible summary pane.
     void clearPane();
 
-    // The catalogue the tab reads: Sortament.xml beside the executable. Setting another file
-    // refills the designations as a change of type does.
+    // The catalogue the tab reads: Sortament.xml beside the executable or, installed, in
+    // ../share/virmon/. Setting another file refills the designations as a change of type
+    // does.
     QString cataloguePath() const { return cataloguePath_; }
     void setCataloguePath(const QString& path);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,9 +41,12 @@ constexpr TabSize kTabSizes[] = {
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 32;
 
-constexpr const char* kMakerEmail = "virmon@example.org";
-constexpr const char* kMakerSite = "https://example.org/virmon";
-constexpr const char* kMakerSiteShown = "example.org/virmon";
+// The README, installed with the program under share/doc/virmon/ (the build tree copies it
+// there too).
+QString documentationPath() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/doc/virmon/README.md"));
+}
 
 char localeSeparator() {
     const QString point = QLocale::system().decimalPoint();
@@ -160,11 +164,16 @@ void TFMain::buildAboutPage(QWidget* page) {
     responsibility->setWordWrap(true);
     responsibility->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    placeLabel(page, "Label30", QStringLiteral("E-mail: ") + QString::fromLatin1(kMakerEmail),
-               QRect(368, 148, 180, 15));
-    placeLabel(page, "Label32", QStringLiteral("Сайт: "), QRect(364, 164, 30, 15));
-    auto* link =
-        placeLabel(page, "Label31", QString::fromLatin1(kMakerSiteShown), QRect(394, 163, 158, 15));
+    // Where the maker's contacts would stand: the version, the terms, and the documentation
+    // as the link (the repository carries no licence, so no rights are granted).
+    placeLabel(page, "LVersion", QStringLiteral("Версия ") + QString::fromUtf8(virmon::kVersion),
+               QRect(368, 148, 176, 15));
+    placeLabel(page, "LRights", QStringLiteral("Все права защищены."), QRect(368, 164, 176, 15));
+    placeLabel(page, "LDocumentation", QStringLiteral("Документация:"), QRect(8, 148, 352, 15));
+    const QString documentation = QDir::toNativeSeparators(documentationPath());
+    auto* link = placeLabel(page, "Label31", documentation, QRect(8, 164, 352, 15));
+    link->setText(link->fontMetrics().elidedText(documentation, Qt::ElideMiddle, link->width()));
+    link->setToolTip(documentation);
     QFont linkFont = link->font();
     linkFont.setUnderline(true);
     link->setFont(linkFont);
@@ -188,8 +197,8 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFMain::Label31Click() {
-    // A failure to open the page is not worth a message.
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerSite)));
+    // A failure to open the documentation is not worth a message.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(documentationPath()));
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include "scheme/document.h"
 #include "scheme/editing.h"
 #include "ui/MainContext.h"
+#include "virmon_version.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -32,7 +33,7 @@ class NumericKeyFilter;
 class TFMain : public QWidget, public MainContext {
     Q_OBJECT
   public:
-    static constexpr const char* kTitle = "Вирмон 2.0.2";
+    static constexpr const char* kTitle = virmon::kProgramTitle;
 
     explicit TFMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TFMain() override;

@@ -6,7 +6,7 @@
 
 namespace {
 
-// One entry per line of the text box; a line ending in a blank continues on the next.
+// The texts as they were cut into lines; a line ending in a blank continues on the next.
 const char* const kConcreteLines[] = {
     "Расчет производится по СНБ 5.03.01-02 \"Бетонные и железобетонные конструкции\" (с учетом ",
     "5-ти изменений).",
@@ -96,11 +96,21 @@ const char* const kTimberLines[] = {
     "Величина прогиба определяется из дифференциального уравнения d2y/dx2=M(x)/EJ.",
 };
 
+// The text box's paragraphs: a line ending in a blank runs on into the next, so that the box
+// wraps the whole sentence at word boundaries within its width rather than breaking it
+// where the line was cut for a narrower face.
 template <std::size_t N> QString joinLines(const char* const (&lines)[N]) {
-    QStringList list;
-    for (const char* line : lines)
-        list << QString::fromUtf8(line);
-    return list.join(QLatin1Char('\n'));
+    QStringList paragraphs;
+    bool runsOn = false;
+    for (const char* line : lines) {
+        const QString text = QString::fromUtf8(line);
+        if (runsOn)
+            paragraphs.last() += text;
+        else
+            paragraphs << text;
+        runsOn = text.endsWith(QLatin1Char(' '));
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }
 
 QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QString& text, bool readOnly) {

@@ -7,12 +7,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "design/steel/steel_check.h"
 #include "ui/ScreenCentre.h"
+#include "virmon_version.h"
 
 namespace {
-const QString kTitle = QStringLiteral("Вирмон 2.0.2");
+const QString kTitle = QString::fromUtf8(virmon::kProgramTitle);
 }
 
 TFSy::TFSy(QWidget* parent) : QDialog(parent) {
@@ -27,11 +29,14 @@ TFSy::TFSy(QWidget* parent) : QDialog(parent) {
     Label1->setText(QString::fromStdString(virmon::design::steel::NeedsStaticMoment{}.prompt));
     Label1->setGeometry(8, 8, 326, 56);
 
+    // The caption is as wide as its text in the dialog's font, the edit stands right of it.
     auto* caption = new QLabel(QStringLiteral("Статический момент S, см3 "), this);
-    caption->setGeometry(8, 76, 150, 21);
+    const int captionWidth = caption->sizeHint().width();
+    caption->setGeometry(8, 76, captionWidth, 21);
     LabeledEdit1 = new QLineEdit(this);
     LabeledEdit1->setObjectName("LabeledEdit1");
-    LabeledEdit1->setGeometry(160, 76, 121, 21);
+    const int editLeft = 8 + captionWidth + 4;
+    LabeledEdit1->setGeometry(editLeft, 76, std::min(121, width() - 8 - editLeft), 21);
     caption->setBuddy(LabeledEdit1);
     LabeledEdit1->installEventFilter(this);
 
@@ -73,16 +78,18 @@ void TFSy::Button1Click() {
 }
 
 // Digits and Backspace pass, either decimal mark becomes the locale's, any other character
-// typed is refused with a beep: Enter and Escape type a character too, so the value is
-// confirmed by "OK" only. Keys that type nothing (arrows, Home, End, Delete) and Tab, which
-// moves the focus, keep their meaning.
+// typed is refused with a beep. Enter and Escape type a character too, but refusing them
+// left a user who pressed Enter with nothing but beeps: they pass to the dialog, where Enter
+// presses "OK" and Escape closes it as the title-bar button does. Keys that type nothing
+// (arrows, Home, End, Delete) and Tab, which moves the focus, keep their meaning.
 bool TFSy::eventFilter(QObject* watched, QEvent* event) {
     if (watched != LabeledEdit1 || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString typed = key->text();
     if (typed.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-        key->key() == Qt::Key_Backtab)
+        key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return ||
+        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
         return false;
     if (typed.size() == 1) {
         const QChar c = typed[0];

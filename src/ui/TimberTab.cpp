@@ -23,12 +23,13 @@
 #include "text/numbers.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
+#include "virmon_version.h"
 
 namespace timber = virmon::design::timber;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Вирмон 2.0.2");
+const QString kTitle = QString::fromUtf8(virmon::kProgramTitle);
 const QColor kGreen(0, 128, 0);
 const QColor kRed(255, 0, 0);
 

@@ -13,13 +13,14 @@
 #include "report/word_document.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
+#include "virmon_version.h"
 
 namespace {
 
 using virmon::report::DocxWriter;
 using Status = WordExportResult::Status;
 
-const QString kCaption = QStringLiteral("Вирмон 2.0.2");
+const QString kCaption = QString::fromUtf8(virmon::kProgramTitle);
 
 QString qs(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

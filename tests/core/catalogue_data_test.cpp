@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -245,6 +246,9 @@ const std::vector<KnownValue> kKnownValues = {
     {8, "30Б1", "Sx", 240, 0.005},
     {8, "30Б1", "Iy", 390, 0.005},
     {8, "30Б1", "Wy", 55.7, 0.005},
+    // 80Б2 is 798 mm high: 2 Ix / Wx = 79.8 cm (a transcription prints 796).
+    {8, "80Б2", "h", 79.8, 1e-4},
+    {8, "80Б2", "Wx", 5820, 0.005},
     {9, "40Ш1", "Ix", 34360, 0.005},
     {9, "40Ш1", "Sx", 976, 0.005},
     {9, "40Ш1", "Iy", 6306, 0.005},
@@ -297,6 +301,14 @@ const std::vector<KnownValue> kKnownValues = {
     {26, "200x100x6", "Wy", 115, 0.01},
     {26, "200x100x6", "Sx", 213.0 / 2, 0.01},
     {26, "200x100x6", "Sy", 132.0 / 2, 0.01},
+    // SSAB's square hollow sections that the UK range lacks.
+    {25, "50x50x2", "A", 3.74, 0.005},
+    {25, "50x50x2", "Ix", 14.15, 0.005},
+    {25, "60x60x2.5", "Wx", 10.11, 0.005},
+    // ТУ 36-2287-80 square list (sharp corners); 160x160x7 prints Ix 1647.9 for 1674.9.
+    {27, "80x80x3", "A", 9.24, 0.005},
+    {27, "80x80x3", "Ix", 91.4, 0.005},
+    {27, "160x160x7", "Ix", 1674.9, 0.005},
 };
 
 TEST_F(CatalogueData, WellKnownSizesCarryTheirStandardsValues) {
@@ -307,6 +319,12 @@ TEST_F(CatalogueData, WellKnownSizesCarryTheirStandardsValues) {
         EXPECT_NEAR(value_of(*row, known.field), known.value, known.value * known.tolerance)
             << type << " " << known.marka << " " << known.field;
     }
+}
+
+// Within a relative tolerance, or within the half unit of the fourth decimal the
+// file prints, whichever is larger (the second moment of a 10.2x1 tube is 0.035 cm4).
+double within_print(double value, double relative) {
+    return std::max(std::abs(value) * relative, 0.5e-4 * 1.0001);
 }
 
 TEST_F(CatalogueData, RoundTubesMatchTheirClosedForms) {
@@ -320,16 +338,25 @@ TEST_F(CatalogueData, RoundTubesMatchTheirClosedForms) {
                 std::numbers::pi / 64 * (std::pow(d, 4) - std::pow(inner, 4));
             const double half_moment = (std::pow(d, 3) - std::pow(inner, 3)) / 12;
             const std::string where = row.at("Marka");
-            EXPECT_NEAR(value_of(row, "A"), area, area * 1e-3) << where;
-            EXPECT_NEAR(value_of(row, "Ix"), second_moment, second_moment * 1e-3) << where;
-            EXPECT_NEAR(value_of(row, "Wx"), second_moment / (d / 2), second_moment / d * 2e-3)
+            EXPECT_NEAR(value_of(row, "A"), area, within_print(area, 1e-3)) << where;
+            EXPECT_NEAR(value_of(row, "Ix"), second_moment, within_print(second_moment, 1e-3))
                 << where;
-            EXPECT_NEAR(value_of(row, "Sx"), half_moment, half_moment * 1e-3) << where;
+            EXPECT_NEAR(value_of(row, "Wx"), second_moment / (d / 2),
+                        within_print(second_moment / (d / 2), 1e-3))
+                << where;
+            EXPECT_NEAR(value_of(row, "Sx"), half_moment, within_print(half_moment, 1e-3)) << where;
             EXPECT_EQ(row.at("Sx"), row.at("Sy")) << where;
             ++checked;
         }
         EXPECT_GT(checked, 20) << kTypeList[index];
     }
+}
+
+TEST_F(CatalogueData, CommonWeldedTubeSizesAreListed) {
+    // Diameters and walls of ГОСТ 10704-91 that engineers reach for, across the whole table.
+    for (const char* marka : {"10x1", "60x3.5", "70x3", "73x3.8", "83x3.8", "140x3.2", "152x4.5",
+                              "180x5", "244.5x5.5", "355.6x8", "406.4x10", "1420x20"})
+        EXPECT_NE(catalogue().find(kTypeList[23], marka), nullptr) << marka;
 }
 
 TEST_F(CatalogueData, BentSectionsHaveTheAreaOfTheirCentreLine) {

@@ -104,6 +104,8 @@ class SteelTabTest : public QObject {
     void turnedAngleAsksForTheStaticMoment();
     void reportNeedsAFinishedCheck();
     void staticMomentDialogFiltersKeysAndNeedsAValue();
+    void staticMomentDialogTakesEnterAndEscape();
+    void staticMomentDialogShowsItsWholeCaption();
 };
 
 void SteelTabTest::controlsAndDefaults() {
@@ -292,13 +294,6 @@ void SteelTabTest::staticMomentDialogFiltersKeysAndNeedsAValue() {
     QTest::keyClick(edit, ',');
     QTest::keyClicks(edit, QStringLiteral("5"));
     QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
-    // Enter and Escape are keys like any other here: refused, the dialog stays open.
-    dialog.show();
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Escape);
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(edit->text(), QStringLiteral("12") + sep + QStringLiteral("5"));
     // Keys that type no character keep their meaning.
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -307,6 +302,68 @@ void SteelTabTest::staticMomentDialogFiltersKeysAndNeedsAValue() {
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.value(), QStringLiteral("12") + sep + QStringLiteral("5"));
+}
+
+// Enter presses "OK" (so an empty edit is refused as the button refuses it) and Escape closes
+// the dialog as its title-bar button does; the typed text stays for the next showing.
+void SteelTabTest::staticMomentDialogTakesEnterAndEscape() {
+    TFSy dialog;
+    QStringList shown;
+    dialog.setMessageSink([&](const QString& text) { shown << text; });
+    auto* edit = child<QLineEdit>(dialog, "LabeledEdit1");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(shown, QStringList{QStringLiteral("Укажите значение.")});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(edit->hasFocus());
+
+    const QString sep = QLocale::system().decimalPoint();
+    QTest::keyClicks(edit, QStringLiteral("7.5"));
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.value(), QStringLiteral("7") + sep + QStringLiteral("5"));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, '1');
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(edit->text(), QStringLiteral("7") + sep + QStringLiteral("51"));
+    QCOMPARE(shown.size(), 1);
+}
+
+// The caption "Статический момент S, см3" is whole in the dialog's font and the edit stands
+// clear of it; the prompt above fits its box too.
+void SteelTabTest::staticMomentDialogShowsItsWholeCaption() {
+    TFSy dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* edit = child<QLineEdit>(dialog, "LabeledEdit1");
+    QLabel* caption = nullptr;
+    for (auto* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == edit) caption = label;
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Статический момент S, см3 "));
+    QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+             qPrintable(QStringLiteral("text %1 px in a %2 px label")
+                            .arg(caption->fontMetrics().horizontalAdvance(caption->text()))
+                            .arg(caption->width())));
+    QVERIFY(caption->fontMetrics().height() <= caption->height());
+    QVERIFY(!caption->geometry().intersects(edit->geometry()));
+    QVERIFY(caption->geometry().right() < edit->geometry().left());
+    QVERIFY(dialog.rect().contains(caption->geometry()));
+    QVERIFY(dialog.rect().contains(edit->geometry()));
+    QVERIFY(edit->width() >= 80);
+    auto* prompt = child<QLabel>(dialog, "Label1");
+    QVERIFY(prompt->heightForWidth(prompt->width()) <= prompt->height());
+    QVERIFY(!prompt->geometry().intersects(edit->geometry()));
+    QCOMPARE(dialog.size(), QSize(342, 147));
 }
 
 QTEST_MAIN(SteelTabTest)

@@ -2,6 +2,8 @@
 // buttons, answering file dialogs, and reading what boxes would have been shown.
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "graphics/display_list.h"
@@ -21,6 +24,7 @@
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
 #include "ui/UserDialogs.h"
+#include "virmon_version.h"
 
 namespace {
 
@@ -494,7 +498,7 @@ class MainWindowTest : public QObject {
         } cases[] = {
             {Material::Concrete, dialog.memo1(),
              "Расчет производится по СНБ 5.03.01-02 \"Бетонные и железобетонные конструкции\" "
-             "(с учетом "},
+             "(с учетом 5-ти изменений)."},
             {Material::Steel, dialog.memo3(),
              "Расчет производится в соответствии со СНиП II-23-81 \"Стальные конструкции\"."},
             {Material::Timber, dialog.memo2(),
@@ -507,9 +511,10 @@ class MainWindowTest : public QObject {
                 QCOMPARE(other.memo->isVisibleTo(&dialog), other.memo == c.memo);
             QCOMPARE(c.memo->document()->firstBlock().text(), c.firstLine);
         }
-        QCOMPARE(dialog.memo1()->document()->blockCount(), 36);
-        QCOMPARE(dialog.memo3()->document()->blockCount(), 16);
-        QCOMPARE(dialog.memo2()->document()->blockCount(), 28);
+        // The lines cut mid-sentence run on into paragraphs; every other break stays.
+        QCOMPARE(dialog.memo1()->document()->blockCount(), 23);
+        QCOMPARE(dialog.memo3()->document()->blockCount(), 12);
+        QCOMPARE(dialog.memo2()->document()->blockCount(), 18);
         QVERIFY(dialog.memo1()->isReadOnly() && dialog.memo3()->isReadOnly());
         QVERIFY(!dialog.memo2()->isReadOnly());
 
@@ -545,14 +550,78 @@ class MainWindowTest : public QObject {
                                 .arg(middle.y())));
     }
 
-    void siteLabelOpensTheWebPage() {
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler("https", &recorder, "open");
+    // Each text wraps at blanks (or after a hyphen or slash) within the box: no sentence is broken
+    // where the text was once cut into lines, no line runs past the box, no word is split.
+    void limitsDialogWrapsSentencesAtWordsWithinItsWidth() {
+        TFOgranichBeton dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (auto [material, memo] : {std::pair{Material::Concrete, dialog.memo1()},
+                                      {Material::Steel, dialog.memo3()},
+                                      {Material::Timber, dialog.memo2()}}) {
+            dialog.selectText(material);
+            QVERIFY(dialog.rect().contains(memo->geometry()));
+            const int width = memo->viewport()->width();
+            auto* layouts =
+                qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+            QVERIFY(layouts);
+            for (QTextBlock block = memo->document()->begin(); block.isValid();
+                 block = block.next()) {
+                layouts->ensureBlockLayout(block);
+                const QString text = block.text();
+                QVERIFY2(!text.endsWith(QLatin1Char(' ')), qPrintable(text));
+                const QTextLayout* layout = block.layout();
+                QVERIFY(layout->lineCount() >= 1);
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine line = layout->lineAt(i);
+                    QVERIFY2(line.naturalTextWidth() <= width, qPrintable(text));
+                    if (i == 0) continue;
+                    const QChar before = text[line.textStart() - 1];
+                    QVERIFY2(before == QLatin1Char(' ') || before == QLatin1Char('-') ||
+                                 before == QLatin1Char('/'),
+                             qPrintable(text.mid(line.textStart() - 10, 20)));
+                }
+            }
+        }
+        // The word once left alone on its line shares it with the sentence around it.
+        const QTextBlock stability = dialog.memo2()->document()->findBlockByNumber(10);
+        qobject_cast<QPlainTextDocumentLayout*>(dialog.memo2()->document()->documentLayout())
+            ->ensureBlockLayout(stability);
+        const int at = stability.text().indexOf(QStringLiteral("принимается"));
+        QVERIFY(at > 0);
+        const QTextLine line = stability.layout()->lineForTextPosition(at);
+        QVERIFY(line.isValid());
+        QVERIFY(line.textLength() > QStringLiteral("принимается ").size());
+    }
+
+    // No placeholder contacts: the version, the terms and where the documentation is; the
+    // link opens the README that lies where the page says.
+    void aboutPageShowsVersionTermsAndDocumentation() {
         find<QTabWidget>("PageControl2")->setCurrentIndex(4);
+        auto* page = find<QWidget>("TabSheet1");
+        QStringList texts;
+        for (auto* label : page->findChildren<QLabel*>()) {
+            texts << label->text();
+            if (!label->wordWrap() && label->pixmap().isNull())
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                         qPrintable(label->text()));
+            QVERIFY(page->rect().contains(label->geometry()));
+        }
+        const QString all = texts.join(QLatin1Char('\n'));
+        QVERIFY(!all.contains(QStringLiteral("example.org")));
+        QVERIFY(!all.contains(QLatin1Char('@')));
+        QVERIFY(texts.contains(QStringLiteral("Версия ") + QString::fromUtf8(virmon::kVersion)));
+        QVERIFY(texts.contains(QStringLiteral("Все права защищены.")));
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("file", &recorder, "open");
         QTest::mouseClick(find<QLabel>("Label31"), Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("file");
         QCOMPARE(recorder.opened.size(), 1);
-        QCOMPARE(recorder.opened[0].scheme(), QStringLiteral("https"));
+        const QString readme = recorder.opened[0].toLocalFile();
+        QCOMPARE(QFileInfo(readme).fileName(), QStringLiteral("README.md"));
+        QVERIFY2(QFileInfo::exists(readme), qPrintable(readme));
+        QCOMPARE(find<QLabel>("Label31")->toolTip(), QDir::toNativeSeparators(readme));
     }
 };
 

@@ -8,7 +8,9 @@ tools/catalogue/tables.
 The program is run by hand when a table changes; the build only copies the
 generated file.  It stops with a non-zero status when a tabulated value
 disagrees with its geometry by more than 1 % and no correction or accepted
-reason for it is recorded in tables/corrections.csv.
+reason for it is recorded in tables/corrections.csv, and when a type breaks
+one of the rules in rules.py (sizes in the standard's order, no repeated
+designation, one inner height per rolled beam number).
 """
 
 import filecmp
@@ -21,6 +23,7 @@ import hollow
 import rolled
 import tees
 from record import disagreement, within_rounding
+from rules import catalogue_faults
 from tables import Corrections
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -197,6 +200,9 @@ def main(argv):
     corrections = Corrections()
     groups = build_records(corrections)
     findings, unresolved, worst = review(groups, corrections)
+    broken = catalogue_faults(TYPE_LIST, groups)
+    for fault in broken:
+        print(f"rule broken: {fault}", file=sys.stderr)
     if check_only:
         with tempfile.TemporaryDirectory() as scratch:
             xml, report = os.path.join(scratch, "Sortament.xml"), os.path.join(scratch, "report.md")
@@ -205,7 +211,7 @@ def main(argv):
             stale = [p for p, fresh in ((OUTPUT, xml), (REPORT, report)) if not filecmp.cmp(p, fresh, shallow=False)]
         for path in stale:
             print(f"out of date: {path}", file=sys.stderr)
-        return 1 if stale or unresolved else 0
+        return 1 if stale or unresolved or broken else 0
     write_xml(groups, OUTPUT)
     write_report(groups, findings, worst, corrections, REPORT)
     for r, check in unresolved:
@@ -214,7 +220,7 @@ def main(argv):
         print(f"correction never applied: {key}", file=sys.stderr)
     total = sum(len(g) for g in groups)
     print(f"{total} profiles written to {OUTPUT}")
-    return 1 if unresolved or corrections.unused() else 0
+    return 1 if unresolved or broken or corrections.unused() else 0
 
 
 if __name__ == "__main__":

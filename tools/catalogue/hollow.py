@@ -12,15 +12,21 @@ def _size_text(*values):
 
 
 def _tube_record(type_text, table, d, t):
+    """A ring is alike about every axis: y takes the x values, so that a
+    rounding tie cannot make Sy differ from Sx in the last digit."""
     computed = computed_properties(shapes.round_tube(d, t))
+    for x_name, y_name in (("Ix", "Iy"), ("Wx", "Wy"), ("Sx", "Sy")):
+        computed[y_name] = computed[x_name]
     return make_record(type_text, table, _size_text(d, t), (d, d, t, t), computed, {}, {})
 
 
-def _box_record(type_text, table, h, b, t, outer_radius):
-    """The larger side stands upright, so x is the strong axis of a rectangle."""
+def _box_record(type_text, table, h, b, t, outer_radius, printed=None):
+    """The larger side stands upright, so x is the strong axis of a rectangle.
+    printed holds the properties a maker's table gives for the size, if any."""
     h, b = max(h, b), min(h, b)
     computed = computed_properties(shapes.box(h, b, t, outer_radius, max(0.0, outer_radius - t)))
-    return make_record(type_text, table, _size_text(h, b, t), (h, b, t, t), computed, {}, {})
+    printed = printed or {}
+    return make_record(type_text, table, _size_text(h, b, t), (h, b, t, t), computed, printed, printed)
 
 
 def en_10219_corner(t):
@@ -51,7 +57,8 @@ def en_10219_boxes(type_text, square):
         if r["shape"] != wanted:
             continue
         h, b, t = number(r["h"]), number(r["b"]), number(r["t"])
-        records.append(_box_record(type_text, table, h, b, t, en_10219_corner(t)))
+        printed = {k: r[k] for k in ("A", "Ix", "Wx") if (r.get(k) or "").strip()}
+        records.append(_box_record(type_text, table, h, b, t, en_10219_corner(t), printed))
     return records
 
 

@@ -12,12 +12,18 @@ KG_PER_M_PER_CM2 = 0.785
 PROPERTY_FIELDS = ["A", "Ix", "Wx", "Sx", "Iy", "Wy", "Sy", "Mass"]
 
 
+# The catalogue file writes every number with four decimals.
+FILE_DECIMALS = 4
+
+
 def significant(value, digits=4):
-    """The value rounded to a number of significant digits, as the tables print."""
+    """The value rounded to a number of significant digits, as the tables print,
+    but never finer than the file's four decimals: a value below 0.1 rounded
+    twice (to 0.04675, then to 0.0467) would lose what the file can hold."""
     if value == 0:
         return 0.0
     exponent = math.floor(math.log10(abs(value)))
-    return round(value, max(0, digits - 1 - exponent))
+    return round(value, min(FILE_DECIMALS, max(0, digits - 1 - exponent)))
 
 
 @dataclass

@@ -192,4 +192,14 @@ std::variant<long double, Refusal> profileNumber(const std::filesystem::path& ca
     return *value;
 }
 
+std::filesystem::path catalogueOfProgramIn(const std::filesystem::path& programDir) {
+    const std::filesystem::path beside = programDir / kCatalogueFileName;
+    const std::filesystem::path installed =
+        programDir.parent_path() / "share" / "virmon" / kCatalogueFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec))
+        return installed;
+    return beside;
+}
+
 } // namespace virmon::design::steel

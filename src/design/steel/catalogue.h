@@ -56,6 +56,11 @@ std::optional<long double> CatalogueNumber(std::string_view text, char decimalSe
 // The file beside the program.
 inline constexpr const char* kCatalogueFileName = "Sortament.xml";
 
+// The catalogue of a program whose executable lies in `programDir`: beside it (the build
+// tree), else in ../share/virmon/ (an installed tree). When neither exists, the file beside
+// the program, so that the message about the missing file names that place.
+std::filesystem::path catalogueOfProgramIn(const std::filesystem::path& programDir);
+
 // All `Marka` texts of the type, in file order, duplicates kept (empty when the type has
 // no records), or a refusal when the file cannot be read.
 std::variant<std::vector<std::string>, Refusal>
