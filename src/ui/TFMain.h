@@ -28,6 +28,7 @@ class SteelTab;
 class TimberTab;
 class SchemeView;
 class TFOgranichBeton;
+class TFReactions;
 class NumericKeyFilter;
 
 class TFMain : public QWidget, public MainContext {
@@ -93,6 +94,7 @@ class TFMain : public QWidget, public MainContext {
     void RBFClick();
     void BSaveClick();
     void BLoadClick();
+    void BReactionsClick();
     void PageControl2Change(int index);
     void Label31Click();
 
@@ -132,6 +134,7 @@ class TFMain : public QWidget, public MainContext {
     std::array<bool, 3> ready_{}; // BetonReady, MetalReady, DerevoReady
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
+    TFReactions* reactions_ = nullptr; // made on first use
     NumericKeyFilter* keyFilter_ = nullptr;
 
     QTabWidget* pageControl_ = nullptr;

@@ -19,10 +19,12 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "analysis/beam.h"
 #include "graphics/display_list.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
+#include "ui/TFReactions.h"
 #include "ui/UserDialogs.h"
 #include "virmon_version.h"
 
@@ -409,6 +411,37 @@ class MainWindowTest : public QObject {
         click("BDeleteAllProlet");
         QVERIFY(window->picture().items.size() <= 1);
         QVERIFY(pane->toPlainText().isEmpty());
+    }
+
+    void reactionsWindowListsTheSupportsAndFollowsTheRebuilds() {
+        addSpans({"6", num("4.5")});
+        find<QRadioButton>("RGRight1")->click(); // "Заделка"
+        chooseSpan(0);
+        type("LEValqF", num("1.5"));
+        click("bAdd");
+        QVERIFY(window->findChild<TFReactions*>() == nullptr); // made on first use
+        click("BReactions");
+        auto* reactions = window->findChild<TFReactions*>();
+        QVERIFY(reactions && reactions->isVisible());
+        QCOMPARE(reactions->windowTitle(), QStringLiteral("Опорные реакции"));
+        const auto* memo = reactions->findChild<QPlainTextEdit*>("MemoReactions");
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard); // copyable
+        const QStringList lines = reactions->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(num("Опора 1: x = 0.00 м, R = ")));
+        QVERIFY(lines[1].startsWith(num("Опора 2: x = 6.00 м, R = ")));
+        QVERIFY(lines[2].startsWith(num("Опора 3: x = 10.50 м, R = ")));
+        QVERIFY(lines[2].contains(QStringLiteral(", M = ")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(" т*м")));
+
+        // An edit that leaves a mechanism: the window says why there are no reactions.
+        find<QRadioButton>("RGLeft2")->click();  // "Консоль"
+        find<QRadioButton>("RGRight2")->click(); // "Консоль"
+        QVERIFY(!window->beam().computed());
+        QCOMPARE(reactions->text().toStdString(), virmon::analysis::stateMessage(window->beam()));
+        find<QRadioButton>("RGRight1")->click(); // an overhang on the left: supports at 6 m on
+        QVERIFY(reactions->text().startsWith(num("Опора 1: x = 6.00 м")));
     }
 
     void tabsSetTheirWindowSizes() {
