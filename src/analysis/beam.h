@@ -36,4 +36,8 @@ void computeReactions(BeamModel& model);  // from the shear jumps at the support
 // A human-readable reason why the scheme has no forces (empty when computed).
 std::string stateMessage(const BeamModel& model);
 
+// What a design check says when it finds no forces to check: why the scheme is not
+// calculated when it has loads, otherwise "Задайте нагрузку.".
+std::string noForcesMessage(const BeamModel& model);
+
 } // namespace virmon::analysis

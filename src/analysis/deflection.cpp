@@ -22,7 +22,7 @@ std::vector<float> segmentPoints(const TProlet& p) {
     std::vector<float> xs;
     for (const TLL& ll : p.LL) {
         xs.push_back(ll.X);
-        xs.push_back(static_cast<float>(Ext(ll.X) + ll.S));
+        xs.push_back(loadEndOnSpan(ll, p.L));
     }
     for (const TDF& df : p.DF)
         xs.push_back(df.X);
@@ -125,7 +125,10 @@ Slope slopeOfSegment(const SupportedSpan& s, Ext xb) {
     for (const TLL& ll : s.p.LL) {
         if (!(ll.X < xb)) continue;
         const Ext q = ll.q, X = ll.X, e = Ext(ll.X) + ll.S;
-        if (xb <= e) {
+        // Whether the load still covers the segment is judged by its end as the segment
+        // points hold it: the exact end may lie a rounding above the stored point, and the
+        // segment under the load would then take the polynomial of the one after it.
+        if (xb <= loadEndOnSpan(ll, s.p.L)) {
             k.k3 -= q / 6;
             k.k2 += q * X / 2;
             k.k1 -= q * X * X / 2;

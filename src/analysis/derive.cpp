@@ -1,7 +1,9 @@
 // Deriving the beam model from the scheme texts: node codes, span kinds, judged loads.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/beam.h"
+#include "scheme/load_fit.h"
 #include "text/numbers.h"
 
 namespace virmon::analysis {
@@ -87,15 +89,13 @@ std::optional<BadCell> judgeLoad(const scheme::LoadRow& row, int rowIndex, char 
         if (auto bad = readCell(row.x, "Х", sep, rowIndex, x)) return bad;
         if (force) {
             // A force on a support or beyond the span carries nothing into the span.
-            if (static_cast<double>(x) > 0.0001 && x < span.L) {
+            if (scheme::forceInsideSpan(x, span.L)) {
                 span.DF.push_back({value, x});
                 taken = true;
             }
         } else {
             if (auto bad = readCell(row.s, "S", sep, rowIndex, s)) return bad;
-            // No sign can be typed, but a pasted or loaded one can: a load that starts
-            // before the span or runs backwards does not lie on the span either.
-            if (x >= 0 && s >= 0 && !(static_cast<double>(x) + s > span.L)) {
+            if (scheme::distributedLoadFits(x, s, span.L)) {
                 span.LL.push_back({value, x, s});
                 taken = true;
             }
@@ -113,6 +113,9 @@ std::variant<BeamModel, BadCell> deriveModel(const scheme::SchemeDocument& doc, 
     BeamModel model;
     model.left = doc.left;
     model.right = doc.right;
+    model.anyLoadRow = std::any_of(doc.loads.begin(), doc.loads.end(), [](const auto& row) {
+        return row.type == "q" || row.type == "F";
+    });
     const size_t n = doc.spans.size();
     for (size_t i = 0; i <= n; ++i) {
         if (i == 0)
@@ -167,6 +170,12 @@ std::string stateMessage(const BeamModel& model) {
         return "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
     }
     return {};
+}
+
+std::string noForcesMessage(const BeamModel& model) {
+    const bool withReason = model.state != SchemeState::Computed &&
+                            model.state != SchemeState::NoSpans && model.anyLoadRow;
+    return withReason ? stateMessage(model) : "Задайте нагрузку.";
 }
 
 } // namespace virmon::analysis

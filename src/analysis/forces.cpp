@@ -170,7 +170,7 @@ void buildGrid(TProlet& p) {
     xs.reserve(p.LL.size() * 2 + p.DF.size() + static_cast<size_t>(p.L * 10) + 4);
     for (const TLL& ll : p.LL) {
         xs.push_back(ll.X);
-        xs.push_back(f(Ext(ll.X) + ll.S));
+        xs.push_back(loadEndOnSpan(ll, p.L));
     }
     for (const TDF& df : p.DF)
         xs.push_back(df.X);

@@ -24,6 +24,14 @@ struct TLL {     // distributed load over X .. X + S
     float S = 0;
 };
 
+// Where a distributed load ends on its span, as the force grid and the deflection segments
+// place it: X + S rounded to single precision, never past the span's end (a load taken as
+// ending at the support may sum to a hair more).
+inline float loadEndOnSpan(const TLL& ll, float spanLength) {
+    const float end = static_cast<float>(static_cast<double>(ll.X) + ll.S);
+    return end < spanLength ? end : spanLength;
+}
+
 struct TProlet {
     int32_t Kind = 0; // 1..6; 0 for a node pair without a kind (excluded schemes only)
     float L = 0;
@@ -72,6 +80,8 @@ struct BeamModel {
     std::vector<std::optional<std::string>> notes;
     bool loadsJudged = false;
     bool anyLoadSkipped = false;
+    // The scheme has a row of type "q" or "F", whether or not its loads were judged.
+    bool anyLoadRow = false;
 
     bool computed() const { return state == SchemeState::Computed; }
 };

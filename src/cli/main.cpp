@@ -1,7 +1,5 @@
 // virmon-calc: the calculation core from the command line.
-#include <clocale>
 #include <iostream>
-#include <langinfo.h>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/forces.h"
 #include "scheme/file.h"
+#include "text/locale_separator.h"
 #include "text/numbers.h"
 
 namespace {
@@ -26,15 +25,6 @@ constexpr const char* kUsage =
 int usage() {
     std::cerr << kUsage;
     return 2;
-}
-
-// The locale's decimal separator, as the window takes it from the system.
-char localeSeparator() {
-    std::setlocale(LC_NUMERIC, "");
-    const char* radix = nl_langinfo(RADIXCHAR);
-    char sep = radix && radix[0] && !radix[1] ? radix[0] : '.';
-    std::setlocale(LC_NUMERIC, "C");
-    return sep;
 }
 
 bool loadScheme(const std::string& path, char sep, cli::Context& ctx) {
@@ -114,7 +104,7 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     const bool isMaterial = command == "check" || command == "report";
     if (isMaterial && args.size() < 3) return usage();
-    cli::Context ctx{{}, {}, localeSeparator(), {}, std::cout, std::cerr};
+    cli::Context ctx{{}, {}, text::systemDecimalSeparator(), {}, std::cout, std::cerr};
     if (!loadScheme(isMaterial ? args[2] : args[1], ctx.sep, ctx)) return 2;
     if (command == "forces") {
         if (args.size() != 2) return usage();

@@ -6,6 +6,7 @@
 
 #include "graphics/picture_canvas.h"
 #include "graphics/scheme_symbols.h"
+#include "scheme/load_fit.h"
 #include "text/numbers.h"
 
 namespace virmon::graphics {
@@ -73,9 +74,9 @@ std::optional<LoadFigures> readLoad(const scheme::LoadRow& row, char sep) {
     return load;
 }
 
-// As the calculation takes a distributed load: on the span, neither before it nor reversed.
+// As the calculation takes a distributed load.
 bool fitsSpan(const LoadFigures& load, float length) {
-    return load.x >= 0 && load.s >= 0 && static_cast<long double>(load.x) + load.s <= length;
+    return scheme::distributedLoadFits(load.x, load.s, length);
 }
 
 // Load labels stay above the beam axis.
@@ -139,7 +140,7 @@ std::optional<size_t> drawSchemeLoads(PictureCanvas& canvas, const scheme::Schem
             const auto load = readLoad(row, sep);
             if (!load) continue;
             const bool drawn =
-                load->force ? load->x > 0.0001L && load->x < length : fitsSpan(*load, length);
+                load->force ? scheme::forceInsideSpan(load->x, length) : fitsSpan(*load, length);
             if (!drawn) continue;
             const bool isSelected = static_cast<int>(r) == selectedRow;
             const auto label = drawLoad(canvas, layout, k, *load, kBlack, sep,

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "scheme/load_fit.h"
 #include "text/numbers.h"
 
 namespace virmon::scheme {
@@ -97,9 +98,7 @@ std::variant<LoadRow, EditRefusal> rowFromEditor(const SchemeDocument& doc, cons
         row = {row.span, "q", e.fullValue, "0", spanText, chooserText};
         break;
     case LoadKind::Part: {
-        // A pasted sign puts the load before the span or reverses it: not on the span.
-        const double end = double(values[1]) + double(values[2]);
-        const bool fits = values[1] >= 0 && values[2] >= 0 && !(end > double(*spanLength));
+        const bool fits = distributedLoadFits(values[1], values[2], *spanLength);
         row = {row.span,    "q",          e.partValue,
                e.partStart, e.partLength, fits ? chooserText : kNotFitted};
         break;

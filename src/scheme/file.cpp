@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -149,6 +151,64 @@ std::variant<SchemeDocument, std::string> loadSchemeFile(const std::filesystem::
     return parseScheme(bytes.str(), sep);
 }
 
+namespace {
+
+// The reasons a save fails most often in words; the system's own text for the rest.
+std::string saveErrorReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case ENOENT:
+    case ENOTDIR:
+        return "папка не найдена";
+    case EISDIR:
+        return "это папка, а не файл";
+    case ELOOP:
+        return "символические ссылки замыкаются в кольцо";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    default:
+        return std::string("ошибка записи (") + std::strerror(error) + ")";
+    }
+}
+
+// The file a save writes: the path itself, or the file its symbolic links lead to (a link
+// to nothing yet leads to a new file). An errno value when the way there is unreadable.
+std::variant<std::filesystem::path, int> fileBehindLinks(std::filesystem::path path) {
+    constexpr int kMaxLinks = 40; // as the kernel follows them
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno == ENOENT) return path;
+            return errno;
+        }
+        if (!S_ISLNK(st.st_mode)) return path;
+        std::error_code ec;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) return ec.value();
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return ELOOP;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<std::string> saveSchemeFile(const std::filesystem::path& path,
                                           const SchemeDocument& doc) {
     auto failure = [&path](const std::string& reason) {
@@ -162,26 +222,43 @@ std::optional<std::string> saveSchemeFile(const std::filesystem::path& path,
         if (!text::utf8ToCp1251(s))
             return failure("текст «" + s + "» нельзя записать в кодировке windows-1251");
 
-    const std::string bytes = serializeScheme(doc);
-    std::filesystem::path temp = path;
-    temp += ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return failure(std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return failure("ошибка записи");
-        }
+    // A symbolic link stays a link: the file it names gets the new text.
+    const auto behindLinks = fileBehindLinks(path);
+    if (const int* error = std::get_if<int>(&behindLinks)) return failure(saveErrorReason(*error));
+    const std::filesystem::path& target = std::get<std::filesystem::path>(behindLinks);
+
+    // The rename below would replace even a file the user may not write (only the folder
+    // is asked), so its rights are asked first; its permission bits go to the new file.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (!replacing && errno != ENOENT) return failure(saveErrorReason(errno));
+    if (replacing) {
+        if (S_ISDIR(old.st_mode)) return failure(saveErrorReason(EISDIR));
+        if (!S_ISREG(old.st_mode)) return failure("это не обычный файл");
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            return failure(errno == EACCES || errno == EPERM ? "нет прав на запись в этот файл"
+                                                             : saveErrorReason(errno));
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return failure(ec.message());
+
+    std::filesystem::path temp = target;
+    temp += ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM)
+            return failure("нет прав на запись в папку «" + target.parent_path().string() + "»");
+        return failure(saveErrorReason(errno));
+    }
+    const std::string bytes = serializeScheme(doc);
+    bool written = writeAll(fd, bytes) && (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0);
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+        if (written) error = errno;
+        ::unlink(temp.c_str());
+        return failure(saveErrorReason(error));
     }
     return std::nullopt;
 }

@@ -25,7 +25,9 @@ std::variant<SchemeDocument, std::string> loadSchemeFile(const std::filesystem::
                                                          char decimalSeparator);
 
 // Writes through a temporary file beside the target, then renames it over the target.
-// Returns an error message on failure (the previous file is then untouched).
+// A symbolic link is followed to the file it names, which keeps its permission bits; a file
+// the user may not write is refused. Returns an error message on failure (the previous
+// file is then untouched).
 std::optional<std::string> saveSchemeFile(const std::filesystem::path& path,
                                           const SchemeDocument& doc);
 

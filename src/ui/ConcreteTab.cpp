@@ -21,6 +21,7 @@
 #include "graphics/concrete_section.h"
 #include "render/painter.h"
 #include "ui/ConcreteWordExport.h"
+#include "ui/InputWatch.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
 #include "virmon_version.h"
@@ -68,6 +69,7 @@ ConcreteTab::ConcreteTab(MainContext& main, QWidget* parent) : QWidget(parent), 
     RichEdit1_->setReadOnly(true);
     layout->addWidget(RichEdit1_, 1);
     showSectionType(false);
+    onAnyInputChange(this, [this] { main_.clearReady(Material::Concrete); });
 }
 
 QLineEdit* ConcreteTab::numericEdit(const char* name, const char* text) {

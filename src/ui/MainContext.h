@@ -29,6 +29,9 @@ public:
     virtual void setReport(Material material, const virmon::design::Report& report) = 0;
     virtual const virmon::design::Report& hiddenReport() const = 0;
     virtual bool isReady(Material material) const = 0;
+    // A tab's inputs changed after its check: "Отчет" asks for a new calculation. Hosts
+    // without a Word export have no flag to clear.
+    virtual void clearReady(Material /*material*/) {}
 
     virtual UserDialogs& dialogs() = 0;
     // Installs the shared numeric key filter on an edit or an editable combo box.

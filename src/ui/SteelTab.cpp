@@ -16,6 +16,7 @@
 #include "design/steel/steel_check.h"
 #include "graphics/profile_sketch.h"
 #include "render/painter.h"
+#include "ui/InputWatch.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
 #include "virmon_version.h"
@@ -77,6 +78,7 @@ SteelTab::SteelTab(MainContext& main, QWidget* parent)
         const QString message = q(*problem);
         QTimer::singleShot(0, this, [this, message] { showMessage(message); });
     }
+    onAnyInputChange(this, [this] { main_.clearReady(Material::Steel); });
 }
 
 void SteelTab::buildControls() {
@@ -181,6 +183,7 @@ void SteelTab::TurnProfile() {
     if (turned == view_) return; // a section that looks the same either way round
     view_ = turned;
     drawProfile();
+    main_.clearReady(Material::Steel);
 }
 
 void SteelTab::drawProfile() {

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
@@ -18,6 +17,7 @@
 
 #include "graphics/scheme_picture.h"
 #include "render/painter.h"
+#include "text/locale_separator.h"
 #include "ui/ConcreteTab.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/SchemeView.h"
@@ -49,11 +49,6 @@ QString documentationPath() {
                            QStringLiteral("/../share/doc/virmon/README.md"));
 }
 
-char localeSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
-}
-
 QWidget* addTab(QTabWidget* tabs, const char* name, const QString& caption) {
     auto* page = new QWidget(tabs);
     page->setObjectName(QString::fromLatin1(name));
@@ -82,7 +77,7 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs), sep_(localeSeparator()) {
+      dialogs_(dialogs), sep_(virmon::text::systemDecimalSeparator()) {
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(QString::fromUtf8(kTitle));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -228,6 +223,10 @@ void TFMain::setReport(Material material, const virmon::design::Report& report) 
 
 bool TFMain::isReady(Material material) const {
     return ready_[static_cast<std::size_t>(material)];
+}
+
+void TFMain::clearReady(Material material) {
+    ready_[static_cast<std::size_t>(material)] = false;
 }
 
 void TFMain::installNumericFilter(QWidget* input) {

@@ -35,6 +35,7 @@ class TFMain : public QWidget, public MainContext {
     Q_OBJECT
   public:
     static constexpr const char* kTitle = virmon::kProgramTitle;
+    static constexpr const char* kLoadsLeftOutNotice = "некоторые нагрузки не учтены в расчете";
 
     explicit TFMain(UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TFMain() override;
@@ -53,6 +54,7 @@ class TFMain : public QWidget, public MainContext {
     void setReport(Material material, const virmon::design::Report& report) override;
     const virmon::design::Report& hiddenReport() const override { return report_; }
     bool isReady(Material material) const override;
+    void clearReady(Material material) override;
     UserDialogs& dialogs() override { return dialogs_; }
     void installNumericFilter(QWidget* input) override;
     QImage schemePicture() const override;
@@ -120,6 +122,7 @@ class TFMain : public QWidget, public MainContext {
     void showEndConditions();
     void clearVisiblePanes();
     void rebuildPicture();
+    void showSchemeNotice();
     void redrawAndRebuild();
     int selectedSpan() const;
     int selectedLoad() const;
@@ -132,6 +135,7 @@ class TFMain : public QWidget, public MainContext {
     virmon::analysis::BeamModel model_;
     virmon::design::Report report_;
     std::array<bool, 3> ready_{}; // BetonReady, MetalReady, DerevoReady
+    bool loadsLeftOut_ = false;   // the last judgement of the loads left one out
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
     TFReactions* reactions_ = nullptr; // made on first use

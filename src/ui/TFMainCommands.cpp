@@ -138,6 +138,7 @@ void TFMain::RebuildForces() {
         // The commands and the loader keep such texts out; should one slip in, say which
         // cell it is and show no forces rather than stale ones.
         model_ = virmon::analysis::BeamModel{};
+        showSchemeNotice();
         rebuildPicture();
         dialogs_.message(this, QString::fromUtf8(kTitle), qs(bad->message));
         return;
@@ -148,16 +149,39 @@ void TFMain::RebuildForces() {
             if (model_.notes[i]) doc_.loads[i].note = *model_.notes[i];
         for (int r = 0; r < lvLoad_->rowCount(); ++r)
             setCell(lvLoad_, r, 5, doc_.loads[static_cast<std::size_t>(r)].note);
-        iInfo_->setVisible(model_.anyLoadSkipped);
-        lInfo_->setVisible(model_.anyLoadSkipped);
+        loadsLeftOut_ = model_.anyLoadSkipped;
     }
+    showSchemeNotice();
     rebuildPicture();
+}
+
+// The line under the load table: the notice of loads left out, or, in red at the same
+// place, why the scheme has no forces at all. The reason is longer than the line, so the
+// line shows its beginning and the tooltip the whole of it.
+void TFMain::showSchemeNotice() {
+    using virmon::analysis::SchemeState;
+    const bool uncalculated = !model_.computed() && model_.state != SchemeState::NoSpans;
+    QPalette palette = lInfo_->parentWidget()->palette();
+    if (uncalculated) {
+        const QString reason = qs(virmon::analysis::stateMessage(model_));
+        lInfo_->setText(lInfo_->fontMetrics().elidedText(reason, Qt::ElideRight, lInfo_->width()));
+        lInfo_->setToolTip(reason);
+        palette.setColor(QPalette::WindowText, Qt::red);
+    } else {
+        lInfo_->setText(QString::fromUtf8(kLoadsLeftOutNotice));
+        lInfo_->setToolTip({});
+    }
+    lInfo_->setPalette(palette);
+    iInfo_->setVisible(uncalculated || loadsLeftOut_);
+    lInfo_->setVisible(uncalculated || loadsLeftOut_);
 }
 
 void TFMain::redrawAndRebuild() {
     // DrawScheme, then RebuildForces, with the picture built once: the rebuild draws the
     // whole picture again from the new model anyway.
     if (!doc_.spans.empty()) clearVisiblePanes();
+    // A report of the scheme as it was no longer describes the beam on screen.
+    ready_ = {};
     RebuildForces();
 }
 

@@ -191,7 +191,7 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     iInfo_->setGeometry(8, 300, 16, 16);
     iInfo_->setPixmap(
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    lInfo_ = new QLabel(QStringLiteral("некоторые нагрузки не учтены в расчете"), group);
+    lInfo_ = new QLabel(QString::fromUtf8(kLoadsLeftOutNotice), group);
     lInfo_->setObjectName(QStringLiteral("lInfo"));
     lInfo_->setGeometry(28, 300, 288, 16);
     iInfo_->hide();

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
 #include "design/steel/steel_check.h"
+#include "text/locale_separator.h"
 #include "ui/ScreenCentre.h"
 #include "virmon_version.h"
 
@@ -17,7 +17,7 @@ namespace {
 const QString kTitle = QString::fromUtf8(virmon::kProgramTitle);
 }
 
-TFSy::TFSy(QWidget* parent) : QDialog(parent) {
+TFSy::TFSy(QWidget* parent) : QDialog(parent), sep_(virmon::text::systemDecimalSeparator()) {
     setObjectName("FSy");
     setWindowTitle(QStringLiteral("Статический момент"));
     setFixedSize(342, 147);
@@ -57,14 +57,9 @@ void TFSy::setMessageSink(std::function<void(const QString&)> sink) {
     messageSink_ = std::move(sink);
 }
 
-char TFSy::separator() const {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 128 ? point[0].toLatin1() : '.';
-}
-
 void TFSy::Button1Click() {
     const QString text = LabeledEdit1->text();
-    auto accepted = virmon::design::steel::acceptStaticMoment(text.toStdString(), separator());
+    auto accepted = virmon::design::steel::acceptStaticMoment(text.toStdString(), sep_);
     if (auto* message = std::get_if<std::string>(&accepted)) {
         const QString shown = QString::fromStdString(*message);
         if (messageSink_)
@@ -96,7 +91,7 @@ bool TFSy::eventFilter(QObject* watched, QEvent* event) {
         if (c.isDigit() && c.unicode() < 128) return false;
         if (c == QChar('\b') || key->key() == Qt::Key_Backspace) return false;
         if (c == QChar(',') || c == QChar('.')) {
-            LabeledEdit1->insert(QString(QChar(separator())));
+            LabeledEdit1->insert(QString(QChar(sep_)));
             return true;
         }
     }

@@ -16,16 +16,18 @@ class TFSy : public QDialog {
     QString value() const;
     // Where "Укажите значение." and similar messages go (a message box unless replaced).
     void setMessageSink(std::function<void(const QString&)> sink);
+    // The decimal separator typed and read: the main window's (the system's until set).
+    void setDecimalSeparator(char sep) { sep_ = sep; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Button1Click();
-    char separator() const;
 
     QLabel* Label1;
     QLineEdit* LabeledEdit1;
     QPushButton* Button1;
     std::function<void(const QString&)> messageSink_;
+    char sep_;
 };

@@ -21,6 +21,7 @@
 #include "design/timber/sizes.h"
 #include "design/timber/strengths.h"
 #include "text/numbers.h"
+#include "ui/InputWatch.h"
 #include "ui/MainContext.h"
 #include "ui/UserDialogs.h"
 #include "virmon_version.h"
@@ -139,6 +140,7 @@ TimberTab::TimberTab(MainContext& main, QWidget* parent) : QWidget(parent), main
         main_.installNumericFilter(numeric);
     yn_->setText(qs(virmon::text::floatToStr(1.1L, main_.decimalSeparator())));
     UpdateTimberSizeLabel();
+    onAnyInputChange(this, [this] { main_.clearReady(Material::Timber); });
 }
 
 QWidget* TimberTab::buildSizeGroup() {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     auto* FMain = new TFMain(dialogs);
     FMain->setAttribute(Qt::WA_DeleteOnClose);
     auto* FSy = new TFSy(FMain);
+    FSy->setDecimalSeparator(FMain->decimalSeparator());
     dialogs.setStaticMomentDialog(FSy);
     auto* FOgranichBeton = new TFOgranichBeton(FMain);
     FMain->setLimitsDialog(FOgranichBeton);

@@ -2,6 +2,7 @@
 # virmon-calc check concrete: the report and summary on stdout, exit status by the verdict.
 set -u
 calc=$1; src=$2
+. "$(dirname "$0")/lib/expect_status.sh"
 fail=0
 check() { # description, text, expected fragment
   if [[ "$2" != *"$3"* ]]; then echo "FAIL: $1: expected '$3'"; echo "$2" | head -20; fail=1; fi
@@ -10,7 +11,7 @@ export LC_ALL=C
 one=$src/examples/one-span.txt   # 6 m, hinged, q = 1
 
 out=$("$calc" check concrete "$one"); rc=$?
-check "failing beam exits 1" "$rc" "1"
+expect_status "failing beam" 1 "$rc" || fail=1
 check "heading mark" "$out" "# Исходные данные."
 check "subheading mark" "$out" "## Бетон."
 check "design strength" "$out" "Расчетное сопротивление бетона сжатию, fcd = 10.667 МПа."
@@ -21,19 +22,19 @@ check "red bottom moment" "$out" "! Несущая способность по �
 out=$("$calc" check concrete "$one" LEH=600 SBTavr=1 CBClassBeton=C20/25); rc=$?
 check "inputs by name" "$out" "Класс C20/25."
 check "T-section" "$out" "Правая часть:"
-check "passing beam exits 0" "$rc" "0"
+expect_status "passing beam" 0 "$rc" || fail=1
 check "black verdict" "$out" "## Все необходимые проверки выполняются."
 
 err=$("$calc" check concrete "$one" LEH= 2>&1 >/dev/null); rc=$?
-check "refusal exits 2" "$rc" "2"
+expect_status "refusal" 2 "$rc" || fail=1
 check "refusal message" "$err" "Укажите высоту сечения."
 
 err=$("$calc" check concrete "$one" LEX=1 2>&1 >/dev/null); rc=$?
-check "unknown input exits 2" "$rc" "2"
+expect_status "unknown input" 2 "$rc" || fail=1
 check "unknown input named" "$err" "«LEX»"
 
 err=$("$calc" check concrete "$one" CBClassBeton=C30/37 CBKolN=8 CBDiametrN=25 CBClassN=S500 2>&1 >/dev/null); rc=$?
-check "over-reinforced exits 2" "$rc" "2"
+expect_status "over-reinforced" 2 "$rc" || fail=1
 check "over-reinforced message" "$err" "Не выполняется условие п.7.1.2.8 СНБ 5.03.01-02."
 
 if [ $fail -eq 0 ]; then echo "cli concrete: all checks passed"; fi

@@ -7,6 +7,7 @@
 set -uo pipefail
 calc=$1
 bin_dir=$(dirname "$calc")
+. "$(dirname "$0")/lib/expect_status.sh"
 
 if ! command -v soffice >/dev/null || ! command -v pdftotext >/dev/null \
     || ! command -v pdfimages >/dev/null; then
@@ -34,6 +35,8 @@ printf '%s\r\n' 3 0 q 1.5 0 6 '' 1 F 2 2.25 '' '' 1 F 3 7 '' '' 2 6 4.5 0 1 >"$w
 for material in concrete steel timber; do
   LC_ALL=C "$calc" report "$material" "$work/scheme.txt" \
     "$work/calc_$material.docx" >/dev/null 2>"$work/calc_$material.err"
+  # Every start-up section fails under these loads.
+  expect_status "virmon-calc report $material" 1 "$?" || failures=$((failures + 1))
   if [ ! -s "$work/calc_$material.docx" ]; then
     echo "NOTE: virmon-calc report $material wrote no document: $(head -1 "$work/calc_$material.err")"
     rm -f "$work/calc_$material.docx"

@@ -2,6 +2,7 @@
 # virmon-calc forces / deflection on the shipped examples.
 set -u
 calc=$1; src=$2
+. "$(dirname "$0")/lib/expect_status.sh"
 fail=0
 check() { # description, command output, expected fragment
   if [[ "$2" != *"$3"* ]]; then echo "FAIL: $1: expected '$3'"; echo "$2" | head -20; fail=1; fi
@@ -9,17 +10,18 @@ check() { # description, command output, expected fragment
 export LC_ALL=C
 
 out=$("$calc" forces "$src/examples/one-span.txt"); rc=$?
-check "forces exit status" "$rc" "0"
+expect_status "forces exit status" 0 "$rc" || fail=1
 check "maxima" "$out" '"MAbsMax": 4.5, "MNegMax": 0, "MPosMax": 4.5, "QAbsMax": 3'
 check "zero shear" "$out" '"XQ0": 3, "MQ0": 4.5'
 check "note" "$out" '"notes": ["Участок 1"]'
 
 out=$("$calc" deflection "$src/examples/one-span.txt" 10000 200000); rc=$?
-check "deflection exit status" "$rc" "0"
+expect_status "deflection exit status" 0 "$rc" || fail=1
 check "deflection value" "$out" '"value": 8.437'
 check "deflection span" "$out" '"span": 0'
 
-out=$("$calc" forces "$src/examples/two-spans.txt")
+out=$("$calc" forces "$src/examples/two-spans.txt"); rc=$?
+expect_status "two spans exit status" 0 "$rc" || fail=1
 check "two spans support moment" "$out" '"MRight": -4.725'
 # Reactions: hinge, inner support, fixed end with its moment; they sum to the 11 т carried.
 check "reactions" "$out" '"reactions": [
@@ -34,18 +36,20 @@ check "reactions without a fixed end" "$out" '{"node": 1, "x": 6, "R": 3}
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 printf '1\r\n0\r\n' > "$tmp/bad.txt"
 err=$("$calc" forces "$tmp/bad.txt" 2>&1 >/dev/null); rc=$?
-check "bad file exit status" "$rc" "2"
+expect_status "bad file exit status" 2 "$rc" || fail=1
 check "bad file message" "$err" "Возникли ошибки. Вероятно неподходящая структура загружаемого файла."
 
 printf '0\r\n1\r\n6\r\n0\r\n2\r\n' > "$tmp/mechanism.txt"
-out=$("$calc" forces "$tmp/mechanism.txt")
+out=$("$calc" forces "$tmp/mechanism.txt"); rc=$?
+expect_status "excluded scheme exit status" 0 "$rc" || fail=1
 check "excluded scheme" "$out" '"excluded": true'
 check "no reactions for an excluded scheme" "$out" '"reactions": [],'
 err=$("$calc" deflection "$tmp/mechanism.txt" 2>&1 >/dev/null); rc=$?
-check "deflection of an excluded scheme" "$rc" "2"
+expect_status "deflection of an excluded scheme" 2 "$rc" || fail=1
 
-"$calc" >/dev/null 2>&1; check "usage status" "$?" "2"
-"$calc" frobnicate "$src/examples/one-span.txt" >/dev/null 2>&1; check "unknown command" "$?" "2"
+"$calc" >/dev/null 2>&1; expect_status "usage status" 2 "$?" || fail=1
+"$calc" frobnicate "$src/examples/one-span.txt" >/dev/null 2>&1
+expect_status "unknown command" 2 "$?" || fail=1
 
 if [ $fail -eq 0 ]; then echo "cli forces: all checks passed"; fi
 exit $fail

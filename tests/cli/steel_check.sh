@@ -4,6 +4,7 @@
 set -u
 calc=$1
 src=$2
+. "$(dirname "$0")/lib/expect_status.sh"
 export VIRMON_CATALOGUE=$src/tests/data/steel_catalogue.xml
 export LANG=C LC_ALL=C
 scheme=$src/examples/one-span.txt
@@ -22,7 +23,7 @@ expect() {
     shift 4
     "$calc" check steel "$scheme" "$@" >"$work/out" 2>"$work/err"
     local got=$?
-    [ "$got" -eq "$status" ] || fail "$* -> status $got, expected $status: $(cat "$work/err")"
+    expect_status "$*: $(head -c 200 "$work/err")" "$status" "$got" || failures=$((failures + 1))
     [ -z "$outPattern" ] || grep -qF -- "$outPattern" "$work/out" ||
         fail "$* -> stdout lacks «$outPattern»"
     [ -z "$errPattern" ] || grep -qF -- "$errPattern" "$work/err" ||

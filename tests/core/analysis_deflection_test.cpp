@@ -27,6 +27,16 @@ TEST(Deflection, ClosedFormCases) {
         int span;
         double x;
     };
+    // q = 1 over the whole 6 m span in three pieces, the same end condition at both ends.
+    const auto threePieces = [](int end) {
+        return beam()
+            .spans({"6"})
+            .ends(end, end)
+            .q(0, "1", "0", "0.9")
+            .q(0, "1", "0.9", "4.2")
+            .q(0, "1", "5.1", "0.9")
+            .build();
+    };
     const Case cases[] = {
         {"uniform load, zero of the cubic slope", beam().spans({"6"}).q(0, "1", "0", "6").build(),
          5.0 * 1296 / 384, 0, 3},
@@ -40,6 +50,18 @@ TEST(Deflection, ClosedFormCases) {
         {"cantilever fixed at the right, tip",
          beam().spans({"2"}).ends(2, 1).F(0, "1", "0.5").build(),
          1.5 * 1.5 * 1.5 / 3 + 1.5 * 1.5 / 2 * 0.5, 0, 0},
+        // Part loads whose end X + S rounds up in single precision: the segment under the
+        // load must keep the load's own slope polynomial, or the true maximum is missed.
+        {"centred part load c = 3.8: c(8L^3 - 4Lc^2 + c^3)/384",
+         beam().spans({"6"}).q(0, "1", "1.1", "3.8").build(),
+         3.8 * (8 * 216 - 4 * 6 * 3.8 * 3.8 + 3.8 * 3.8 * 3.8) / 384, 0, 3},
+        {"full load in three pieces: 5qL^4/384", threePieces(scheme::Hinge), 16.875, 0, 3},
+        {"full load in two pieces, the second ending on the support",
+         beam().spans({"4"}).q(0, "1", "0", "0.2").q(0, "1", "0.2", "3.8").build(), 10.0 / 3, 0, 2},
+        {"full load in three pieces, both ends fixed: qL^4/384", threePieces(scheme::Fixed), 3.375,
+         0, 3},
+        {"full load in two pieces, 0.1 + 3.9 summing past the span's end",
+         beam().spans({"4"}).q(0, "1", "0", "0.1").q(0, "1", "0.1", "3.9").build(), 10.0 / 3, 0, 2},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.model.computed()) << c.what;

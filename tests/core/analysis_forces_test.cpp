@@ -162,6 +162,16 @@ TEST(Grid, LoadPointsAreGridPoints) {
         EXPECT_NE(std::find(p.X.begin(), p.X.end(), x), p.X.end()) << x;
 }
 
+// X + S of this load lies within 0.1 mm of the span's end, so the load is taken, but in
+// single precision it rounds to the next float above 1500 m, 0.12 mm past the support.
+TEST(Grid, ALoadEndingOnTheSupportAddsNoPointPastIt) {
+    const auto model = beam().spans({"1500"}).q(0, "1", "0.00008", "1500").build();
+    ASSERT_EQ(model.notes.at(0), "Участок 1");
+    const auto& p = model.Prolets[0];
+    EXPECT_LE(p.X.back(), p.L);
+    EXPECT_NEAR(model.maxima.MPosMax, 1500.0 * 1500 / 8, 1e-6 * 1500 * 1500 / 8);
+}
+
 struct JudgeCase {
     const char* what;
     analysis::BeamModel model;
@@ -230,6 +240,33 @@ TEST(Schemes, ExcludedSchemesAreNotComputedAndHaveNoMaxima) {
         EXPECT_FALSE(analysis::stateMessage(model).empty());
         EXPECT_EQ(model.Prolets.size(), c.spans.size());
     }
+}
+
+// The design checks refuse a scheme without forces with this message: the reason when the
+// scheme has loads, otherwise the request for a load.
+TEST(Schemes, NoForcesMessageNamesTheReasonWhenThereAreLoads) {
+    const std::string mechanism = "Схема геометрически изменяема: при таких условиях "
+                                  "закрепления концов балка не может нести нагрузку.";
+    const std::string tooLong = "Длина участка 2 должна быть больше нуля и не больше 10000 м.";
+    const std::string overflow =
+        "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
+    const struct {
+        const char* what;
+        virmon::testing::SchemeBuilder scheme;
+        std::string message;
+    } cases[] = {
+        {"mechanism", beam().spans({"6"}).ends(0, 2).q(0, "1", "0", "6"), mechanism},
+        {"span over 10000 m", beam().spans({"6", "10001"}).F(0, "1", "3"), tooLong},
+        {"overflow", beam().spans({"1000", "1000"}).q(0, "3e38", "0", "1000"), overflow},
+        {"unloaded mechanism", beam().spans({"6"}).ends(0, 2), "Задайте нагрузку."},
+        {"unloaded long span", beam().spans({"6", "10001"}), "Задайте нагрузку."},
+        {"calculated, unloaded", beam().spans({"6"}), "Задайте нагрузку."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(analysis::noForcesMessage(c.scheme.build()), c.message) << c.what;
+    auto otherType = beam().spans({"6"}).ends(0, 2);
+    otherType.doc.loads.push_back({"0", "x", "1", "0", "6", ""});
+    EXPECT_EQ(analysis::noForcesMessage(otherType.build()), "Задайте нагрузку.");
 }
 
 TEST(Schemes, CantileversThatAreCalculated) {

@@ -158,9 +158,19 @@ TEST(ConcreteValidation, SchemeAndLoadComeBeforeTheEdits) {
               "Задайте расчетную схему.");
     EXPECT_EQ(refused(CalculateBeton(empty, uniformBeam("6", "0"), '.')).message,
               "Задайте нагрузку.");
-    // A scheme whose forces could not be computed is treated as unloaded.
+    // A loaded scheme whose forces could not be computed is refused with the reason; one
+    // without loads still asks for a load.
     auto unstable = uniformBeam("6", "1", scheme::Free, scheme::Free);
-    EXPECT_EQ(refused(CalculateBeton(defaults(), unstable, '.')).message, "Задайте нагрузку.");
+    EXPECT_EQ(refused(CalculateBeton(defaults(), unstable, '.')).message,
+              analysis::stateMessage(unstable));
+    EXPECT_NE(analysis::stateMessage(unstable), "");
+    scheme::SchemeDocument bare;
+    bare.spans = {"6"};
+    bare.left = bare.right = scheme::Free;
+    const auto unloadedMechanism =
+        std::get<analysis::BeamModel>(analysis::rebuildForces(bare, '.'));
+    EXPECT_EQ(refused(CalculateBeton(defaults(), unloadedMechanism, '.')).message,
+              "Задайте нагрузку.");
 }
 
 TEST(ConcreteValidation, FlangeInputsOfARectangleAreNotTested) {

@@ -3,7 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
+#include <optional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "scheme/file.h"
 #include "text/encoding.h"
@@ -60,6 +66,38 @@ std::string readAll(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::filesystem::perms permsOf(const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions();
+}
+
+// Runs `attempt` with the rights of an ordinary user and returns its code (0 to 125): in
+// this process when it runs as one, otherwise in a child that gives up root for the account
+// "nobody" (uid and gid 65534). Root may write any file, so a refusal of a read-only file
+// can only be seen so. std::nullopt when root cannot give its rights up here.
+std::optional<int> asOrdinaryUser(const std::function<int()>& attempt) {
+    if (::geteuid() != 0) return attempt();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr gid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(126);
+        ::_exit(attempt());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 126)
+        return std::nullopt;
+    return WEXITSTATUS(status);
+}
+
+// 0 when the save is refused with `reason` in its message, 1 when it is not refused, 2 when
+// the message is another.
+int refusedWith(const std::filesystem::path& path, const std::string& reason) {
+    const auto error = scheme::saveSchemeFile(path, SchemeDocument{});
+    if (!error) return 1;
+    return error->find(reason) != std::string::npos ? 0 : 2;
 }
 
 } // namespace
@@ -181,4 +219,90 @@ TEST(SchemeFile, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST(SchemeSave, KeepsThePermissionBitsOfTheFileItReplaces) {
+    using std::filesystem::perms;
+    TempDir dir;
+    const auto path = dir / "схема.txt";
+    for (perms mode : {perms::owner_read | perms::owner_write,
+                       perms::owner_read | perms::owner_write | perms::group_read,
+                       perms::owner_all | perms::group_read | perms::others_read}) {
+        ASSERT_FALSE(scheme::saveSchemeFile(path, SchemeDocument{}).has_value());
+        std::filesystem::permissions(path, mode);
+        ASSERT_FALSE(scheme::saveSchemeFile(path, example(',')).has_value());
+        EXPECT_EQ(permsOf(path), mode);
+        EXPECT_EQ(readAll(path), exampleBytes(','));
+    }
+}
+
+// A link stays a link and the file it names gets the text: an absolute link, a relative
+// one, a chain of two, and a link to a file that does not exist yet.
+TEST(SchemeSave, WritesThroughSymbolicLinks) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    const auto file = dir / "data/схема.txt";
+    std::filesystem::create_symlink(file, dir / "absolute.txt");
+    std::filesystem::create_symlink("data/схема.txt", dir / "relative.txt");
+    std::filesystem::create_symlink("relative.txt", dir / "chain.txt");
+    std::filesystem::create_symlink("data/новая.txt", dir / "dangling.txt");
+    for (const char* link : {"absolute.txt", "relative.txt", "chain.txt"}) {
+        ASSERT_FALSE(scheme::saveSchemeFile(file, SchemeDocument{}).has_value());
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
+        ASSERT_FALSE(scheme::saveSchemeFile(dir / link, example(',')).has_value()) << link;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / link)) << link;
+        EXPECT_EQ(readAll(file), exampleBytes(',')) << link;
+        EXPECT_EQ(permsOf(file),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << link;
+    }
+    ASSERT_FALSE(scheme::saveSchemeFile(dir / "dangling.txt", example(',')).has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(readAll(dir / "data/новая.txt"), exampleBytes(','));
+    // Links in a ring lead nowhere.
+    std::filesystem::create_symlink("ring-b.txt", dir / "ring-a.txt");
+    std::filesystem::create_symlink("ring-a.txt", dir / "ring-b.txt");
+    const auto error = scheme::saveSchemeFile(dir / "ring-a.txt", example(','));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("кольцо"), std::string::npos) << *error;
+}
+
+// A read-only file is not replaced behind the user's back (the folder lets anyone write,
+// so only the file's own rights can stop it), nor is a file made in a folder the user may
+// not write. The previous file stays as it was.
+TEST(SchemeSave, RefusesWhatTheUserMayNotWrite) {
+    using std::filesystem::perms;
+    TempDir dir;
+    const auto folder = dir / "";
+    const auto path = dir / "схема.txt";
+    ASSERT_FALSE(scheme::saveSchemeFile(path, example(',')).has_value());
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    std::filesystem::permissions(path, readOnly);
+    std::filesystem::permissions(folder, perms::all);
+    const auto readOnlyFile =
+        asOrdinaryUser([&] { return refusedWith(path, "нет прав на запись в этот файл"); });
+    // Readable and searchable for all, writable for nobody but root.
+    const perms closed = perms::owner_read | perms::owner_exec | perms::group_read |
+                         perms::group_exec | perms::others_read | perms::others_exec;
+    std::filesystem::permissions(folder, closed);
+    const auto closedFolder = asOrdinaryUser(
+        [&] { return refusedWith(dir / "новая.txt", "нет прав на запись в папку"); });
+    std::filesystem::permissions(folder, perms::owner_all);
+    if (!readOnlyFile || !closedFolder)
+        GTEST_SKIP() << "root cannot take the rights of an ordinary user here";
+    EXPECT_EQ(*readOnlyFile, 0);
+    EXPECT_EQ(*closedFolder, 0);
+    EXPECT_EQ(readAll(path), exampleBytes(','));
+    EXPECT_EQ(permsOf(path), readOnly);
+    EXPECT_FALSE(std::filesystem::exists(dir / "новая.txt"));
+}
+
+TEST(SchemeSave, RefusesAFolderAsTheFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "папка.txt");
+    const auto error = scheme::saveSchemeFile(dir / "папка.txt", example(','));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("это папка"), std::string::npos) << *error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "папка.txt"));
 }

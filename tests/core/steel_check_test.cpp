@@ -300,6 +300,8 @@ TEST(SteelCheck, RefusalsComeInTheOrderOfTheTab) {
     const analysis::BeamModel unloaded = loadedBeam(0.0009f);
     analysis::BeamModel unstable = loadedBeam();
     unstable.state = analysis::SchemeState::Unstable;
+    analysis::BeamModel unstableLoaded = unstable;
+    unstableLoaded.anyLoadRow = true;
     const std::string kYn =
         "Задайте величину коэффициента перехода от нормативных нагрузок к расчетным Yn.";
     struct Case {
@@ -313,6 +315,7 @@ TEST(SteelCheck, RefusalsComeInTheOrderOfTheTab) {
         {&noSpans, "", "", "bad", "Задайте расчетную схему.", ""},
         {&unloaded, "", "", "bad", "Задайте нагрузку.", ""},
         {&unstable, "", "", "bad", "Задайте нагрузку.", ""},
+        {&unstableLoaded, "", "", "bad", analysis::stateMessage(unstableLoaded), ""},
         {nullptr, "", "", "bad", "Задайте величину коэффициента Yc.", "EYc"},
         {nullptr, ",", "", "bad", kYn, "EYnMet"},
         {nullptr, ",", ",", "badIx", "поля «Ix» не является числом", "CBMarkaProkat"},

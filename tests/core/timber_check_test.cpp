@@ -151,7 +151,7 @@ TEST(TimberCheck, ValidationOrderStopsAtTheFirstProblem) {
     EXPECT_FALSE(r.verdicts.stability);
 }
 
-TEST(TimberCheck, SchemeWithoutForcesCountsAsUnloaded) {
+TEST(TimberCheck, SchemeWithoutForcesIsRefusedWithItsReason) {
     scheme::SchemeDocument doc;
     doc.spans = {"6"};
     doc.left = scheme::Hinge;
@@ -160,7 +160,8 @@ TEST(TimberCheck, SchemeWithoutForcesCountsAsUnloaded) {
     const auto model = std::get<analysis::BeamModel>(analysis::rebuildForces(doc, '.'));
     ASSERT_FALSE(model.computed());
     const auto& r = refusal(TimberCheck(TimberInputs::startup('.'), model, '.'));
-    EXPECT_EQ(r.message, "Задайте нагрузку.");
+    EXPECT_EQ(r.message, "Схема геометрически изменяема: при таких условиях закрепления концов "
+                         "балка не может нести нагрузку.");
 }
 
 TEST(TimberCheck, LayerAndHeightMessagesInOrderAndTheCheckGoesOn) {

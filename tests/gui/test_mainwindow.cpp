@@ -1,5 +1,6 @@
 // The main window driven as a user would: typing through the key filter, clicking the
 // buttons, answering file dialogs, and reading what boxes would have been shown.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -509,16 +510,167 @@ class MainWindowTest : public QObject {
         QCOMPARE(find<QListWidget>("LBProlet")->count(), 2);
     }
 
-    void editsKeepTheLastReportForExport() {
+    // A Word report of a scheme that has changed since its check would show the new
+    // picture with the old numbers: every kind of scheme edit takes the reports back.
+    void everySchemeEditClearsTheReadyFlags() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("scheme.txt");
+        addSpans({"6", "4"});
+        addPointLoad(0, "1", "2");
+        dialogs.saveAnswer = file;
+        click("BSave");
+        const std::pair<const char*, std::function<void()>> edits[] = {
+            {"add span", [&] { addSpans({"5"}); }},
+            {"change span",
+             [&] {
+                 selectSpan(2);
+                 type("LEAddProlet", "3");
+                 click("BEditProlet");
+             }},
+            {"delete span",
+             [&] {
+                 selectSpan(2);
+                 click("BDeleteProlet");
+             }},
+            {"end condition", [&] { find<QRadioButton>("RGRight1")->click(); }},
+            {"add load", [&] { addPointLoad(1, "2", "1"); }},
+            {"replace load",
+             [&] {
+                 selectLoadRow(0);
+                 type("LEValF", "3");
+                 click("bEdit");
+             }},
+            {"delete load",
+             [&] {
+                 selectLoadRow(0);
+                 click("bDelete");
+             }},
+            {"clear loads", [&] { click("bClear"); }},
+            {"clear spans", [&] { click("BDeleteAllProlet"); }},
+            {"load a file",
+             [&] {
+                 dialogs.openAnswer = file;
+                 click("BLoad");
+             }},
+        };
         virmon::design::Report report;
         report.body("x");
-        window->setReport(Material::Steel, report);
-        addSpans({"3"});
-        QVERIFY(window->isReady(Material::Steel));
-        QVERIFY(!window->hiddenReport().empty());
-        window->clearAllReports();
-        QVERIFY(!window->isReady(Material::Steel));
-        QVERIFY(window->hiddenReport().empty());
+        for (const auto& [what, edit] : edits) {
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                window->setReport(m, report);
+            edit();
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                QVERIFY2(!window->isReady(m), what);
+        }
+        QVERIFY(dialogs.messages.empty());
+        QCOMPARE(window->scheme().spans, (std::vector<std::string>{"6", "4"}));
+    }
+
+    // A scheme without forces says why, in red where the notice of loads left out stands,
+    // until the next rebuild; the three checks refuse with the same reason.
+    void anUncalculatedSchemeShowsItsReason_data() {
+        QTest::addColumn<QStringList>("spans");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("mechanism")
+            << QStringList{"6"} << 2 << "1"
+            << "Схема геометрически изменяема: при таких условиях закрепления концов балка не "
+               "может нести нагрузку.";
+        QTest::newRow("span over 10000 m")
+            << QStringList{"6", "10001"} << 0 << "1"
+            << "Длина участка 2 должна быть больше нуля и не больше 10000 м.";
+        QTest::newRow("forces beyond single precision")
+            << QStringList{"1000", "1000"} << 0 << "300000000000000000000000000000000000000"
+            << "Слишком большие значения: усилия не помещаются в разрядную сетку расчета.";
+    }
+    void anUncalculatedSchemeShowsItsReason() {
+        QFETCH(QStringList, spans);
+        QFETCH(int, right);
+        QFETCH(QString, load);
+        QFETCH(QString, reason);
+        addSpans(spans);
+        type("LEValqF", load);
+        click("bAdd");
+        find<QRadioButton>(qPrintable(QStringLiteral("RGRight%1").arg(right)))->click();
+        QVERIFY(!window->beam().computed());
+        auto* notice = find<QLabel>("lInfo");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->toolTip(), reason);
+        QVERIFY(reason.startsWith(notice->text().chopped(1))); // the line ends in "…"
+        QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        const std::pair<int, const char*> checks[] = {
+            {1, "CalculateBeton"}, {2, "Button6"}, {3, "Button1"}};
+        for (const auto& [tab, button] : checks) {
+            find<QTabWidget>("PageControl2")->setCurrentIndex(tab);
+            dialogs.messages.clear();
+            click(button);
+            QCOMPARE(lastMessage(), reason);
+        }
+        find<QTabWidget>("PageControl2")->setCurrentIndex(0);
+
+        // The next rebuild of a calculated scheme puts the notice back as it was.
+        click("BDeleteAllProlet");
+        click("bClear");
+        addSpans({"6"});
+        find<QRadioButton>("RGRight0")->click();
+        QVERIFY(window->beam().computed());
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("некоторые нагрузки не учтены в расчете"));
+        QVERIFY(notice->toolTip().isEmpty());
+        QVERIFY(notice->palette().color(QPalette::WindowText) != QColor(Qt::red));
+        addPointLoad(0, "1", "6"); // a force on the support is left out
+        QVERIFY(notice->isVisible());
+    }
+
+    // Calculated, then edited: "Отчет" asks for a new calculation as before the first one.
+    void reportAfterAnEditAsksForANewCalculation() {
+        addSpans({"6"});
+        type("LEValqF", "1");
+        click("bAdd");
+        find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+        click("CalculateBeton");
+        QVERIFY(window->isReady(Material::Concrete));
+        find<QTabWidget>("PageControl2")->setCurrentIndex(0);
+        selectSpan(0);
+        type("LEAddProlet", "5");
+        click("BEditProlet");
+        find<QTabWidget>("PageControl2")->setCurrentIndex(1);
+        dialogs.messages.clear();
+        click("Button10");
+        QCOMPARE(lastMessage(), QStringLiteral("Выполните расчет."));
+    }
+
+    // A change of a tab's input after its check clears that tab's flag only.
+    void aTabsInputChangeClearsItsOwnFlag() {
+        const std::tuple<Material, const char*, std::function<void()>> changes[] = {
+            {Material::Concrete, "typed LEH", [&] { type("LEH", "600"); }},
+            {Material::Concrete, "RBVyazka", [&] { find<QRadioButton>("RBVyazka")->click(); }},
+            {Material::Concrete, "SBTavr", [&] { find<QAbstractButton>("SBTavr")->click(); }},
+            {Material::Concrete, "CBClassBeton",
+             [&] { find<QComboBox>("CBClassBeton")->setCurrentIndex(3); }},
+            {Material::Steel, "CBSteel", [&] { find<QComboBox>("CBSteel")->setCurrentIndex(2); }},
+            {Material::Steel, "typed EYc", [&] { type("EYc", "1"); }},
+            {Material::Steel, "turned profile", [&] { click("Button7"); }},
+            {Material::Timber, "cbB", [&] { find<QComboBox>("cbB")->setEditText("120"); }},
+            {Material::Timber, "CBAntipiren",
+             [&] { find<QAbstractButton>("CBAntipiren")->click(); }},
+            {Material::Timber, "typed lekmod", [&] { type("lekmod", "0,8"); }},
+        };
+        // An I-beam turns; the start-up type (equal-leg angles) looks the same either way.
+        auto* type = find<QComboBox>("CBTypeProkat");
+        type->setCurrentIndex(type->findText("Двутавры с уклоном полок по ГОСТ 8239-89"));
+        QVERIFY(type->currentIndex() > 0);
+        virmon::design::Report report;
+        report.body("x");
+        for (const auto& [material, what, change] : changes) {
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                window->setReport(m, report);
+            change();
+            for (Material m : {Material::Concrete, Material::Steel, Material::Timber})
+                QVERIFY2(window->isReady(m) == (m != material), what);
+        }
     }
 
     void limitsDialogShowsTheMaterialsOwnText() {

@@ -1,6 +1,7 @@
 // Validation of the tab's texts and the material data of the check.
 #include <cmath>
 
+#include "analysis/beam.h"
 #include "design/concrete/materials.h"
 #include "design/concrete/state.h"
 #include "text/numbers.h"
@@ -198,7 +199,7 @@ std::optional<Refusal> prepare(CheckState& st) {
     if (model.Prolets.empty() || model.state == analysis::SchemeState::NoSpans)
         return Refusal{"Задайте расчетную схему.", ""};
     if (!model.computed() || !(model.maxima.MAbsMax >= 0.001f))
-        return Refusal{"Задайте нагрузку.", ""};
+        return Refusal{analysis::noForcesMessage(model), ""};
 
     float v[std::size(kEdits)];
     if (auto r = refuseEmptyOrNotNumber(st.in, st.sep, v)) return r;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "analysis/beam.h"
 #include "design/steel/catalogue.h"
 #include "design/steel/resistance.h"
 #include "design/steel/steel_report.h"
@@ -81,9 +82,9 @@ SectionOutcome readSection(const SteelInputs& inputs, int family,
 std::optional<Refusal> checkTabFilled(const SteelInputs& inputs, const analysis::BeamModel& model) {
     if (model.Prolets.empty() || model.state == analysis::SchemeState::NoSpans)
         return Refusal{"Задайте расчетную схему.", ""};
-    // A scheme that cannot carry load has no forces: nothing to check against.
+    // A scheme that is not calculated has no forces: nothing to check against.
     if (!model.computed() || !(model.maxima.MAbsMax >= 0.001f))
-        return Refusal{"Задайте нагрузку.", ""};
+        return Refusal{analysis::noForcesMessage(model), ""};
     if (inputs.EYc.empty()) return Refusal{"Задайте величину коэффициента Yc.", "EYc"};
     if (inputs.EYnMet.empty()) return Refusal{std::string(kYnMissing), "EYnMet"};
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "analysis/beam.h"
 #include "text/numbers.h"
 
 namespace virmon::design::timber {
@@ -53,8 +54,9 @@ int itemIndex(const std::array<std::string_view, N>& items, std::string_view tex
 
 std::optional<Refusal> missingInput(const TimberInputs& in, const analysis::BeamModel& model) {
     if (model.Prolets.empty()) return Refusal{"Задайте расчетную схему.", ""};
-    // A scheme that could not be solved carries no forces: it is as good as unloaded.
-    if (!model.computed() || model.maxima.MAbsMax < 0.001f) return Refusal{"Задайте нагрузку.", ""};
+    // A scheme that could not be solved carries no forces: nothing to check against.
+    if (!model.computed() || model.maxima.MAbsMax < 0.001f)
+        return Refusal{analysis::noForcesMessage(model), ""};
     if (in.EYnDer.empty())
         return Refusal{"Задайте величину коэффициента перехода от нормативных нагрузок к "
                        "расчетным Yn.",
