@@ -78,6 +78,8 @@ struct BeamModel {
     // The note written into each load row ("Участок N" / "не учтена"); std::nullopt for a
     // row whose type is neither "q" nor "F" (left as it was). Empty unless loads were judged.
     std::vector<std::optional<std::string>> notes;
+    // Beside each note, why a row noted "не учтена" is left out; empty for the other rows.
+    std::vector<std::string> reasons;
     bool loadsJudged = false;
     bool anyLoadSkipped = false;
     // The scheme has a row of type "q" or "F", whether or not its loads were judged.

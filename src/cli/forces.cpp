@@ -57,6 +57,23 @@ void writeReactions(const std::vector<analysis::Reaction>& reactions, std::ostre
     out << (reactions.empty() ? "],\n" : "\n  ],\n");
 }
 
+// The notes again, each with the reason beside it when its row is left out.
+void writeLoadNotes(const analysis::BeamModel& model, std::ostream& out) {
+    out << "  \"loadNotes\": [";
+    for (size_t i = 0; i < model.notes.size(); ++i) {
+        out << (i ? ",\n    " : "\n    ");
+        if (!model.notes[i]) {
+            out << "null";
+            continue;
+        }
+        out << "{\"note\": " << jsonString(*model.notes[i]);
+        if (i < model.reasons.size() && !model.reasons[i].empty())
+            out << ", \"reason\": " << jsonString(model.reasons[i]);
+        out << "}";
+    }
+    out << (model.notes.empty() ? "]\n" : "\n  ]\n");
+}
+
 } // namespace
 
 void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
@@ -82,7 +99,9 @@ void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
         if (i) out << ", ";
         out << (model.notes[i] ? jsonString(*model.notes[i]) : std::string("null"));
     }
-    out << "]\n}\n";
+    out << "],\n";
+    writeLoadNotes(model, out);
+    out << "}\n";
 }
 
 void writeDeflectionJson(const analysis::DeflectionResult& r, std::ostream& out) {

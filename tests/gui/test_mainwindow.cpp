@@ -445,6 +445,28 @@ class MainWindowTest : public QObject {
         QVERIFY(reactions->text().startsWith(num("Опора 1: x = 6.00 м")));
     }
 
+    void aRowLeftOutSaysWhyInItsTooltip() {
+        addSpans({"6"});
+        addPointLoad(0, "2", "3");
+        addPointLoad(0, "1", "7");
+        auto* table = find<QTableWidget>("LVLoad");
+        const QString beyond =
+            QStringLiteral("Сила на правой опоре или за концом участка: X не меньше длины "
+                           "участка %1 м.")
+                .arg(num("6.00"));
+        QCOMPARE(row(1)[5], QStringLiteral("не учтена"));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(table->item(1, c)->toolTip(), beyond);
+            QVERIFY(table->item(0, c)->toolTip().isEmpty());
+        }
+        // Lengthened to 8 m the span takes the force, and the row has nothing to explain.
+        selectSpan(0);
+        type("LEAddProlet", "8");
+        click("BEditProlet");
+        QCOMPARE(row(1)[5], QStringLiteral("Участок 1"));
+        QVERIFY(table->item(1, 5)->toolTip().isEmpty());
+    }
+
     void tabsSetTheirWindowSizes() {
         auto* tabs = find<QTabWidget>("PageControl2");
         const QStringList captions = {"Расчетная схема", "Железобетон", "Металл", "Дерево",
