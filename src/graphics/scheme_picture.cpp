@@ -220,11 +220,10 @@ void DrawReactions(DisplayList& picture, const analysis::BeamModel& model,
         if (r.node < 0 || static_cast<size_t>(r.node) >= layout->starts.size()) continue;
         const int x = layout->node(static_cast<size_t>(r.node));
         auto show = [&](const std::string& label, bool lowerRowFirst) {
-            const size_t item = canvas.text(0, 0, label, kBlack);
-            canvas.label(
-                item,
-                reactionLabelPlaces(x, canvas.textWidth(label), width, r.fixed, lowerRowFirst),
-                spec);
+            auto places =
+                reactionLabelPlaces(x, canvas.textWidth(label), width, r.fixed, lowerRowFirst);
+            const size_t item = canvas.text(places.front().x, places.front().y, label, kBlack);
+            canvas.label(item, std::move(places), spec);
         };
         show("R = " + text::formatFixed(r.R, 7, 3, decimalSeparator) + " т", false);
         if (r.fixed) show("M = " + text::formatFixed(r.M, 7, 3, decimalSeparator) + " т*м", true);

@@ -34,7 +34,8 @@ void DrawDiagrams(DisplayList& picture, const analysis::BeamModel& model,
 
 // The reaction beside each support ("R = 3,713 т") and the fixing moment at a fixed end,
 // handed to the label board, which finds them places clear of the supports, the dimension
-// lines and every other label.
+// lines and every other label. A board handed to any of these three is then to arrange
+// the picture: until it does, some labels stand at no place of their own.
 void DrawReactions(DisplayList& picture, const analysis::BeamModel& model,
                    const TextMetrics& metrics, char decimalSeparator, LabelBoard& labels);
 

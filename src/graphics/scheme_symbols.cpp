@@ -117,7 +117,10 @@ size_t drawDistributedLoad(PictureCanvas& canvas, long double x0, long double le
 
 std::vector<Point> forceLabelPlaces(int x, int labelWidth) {
     const int left = x - 3 - labelWidth;
-    return {{x + 4, 5}, {left, 5}, {x + 4, kLowerLoadRow}, {left, kLowerLoadRow}};
+    return {{x + 4, kUpperLoadRow},
+            {left, kUpperLoadRow},
+            {x + 4, kLowerLoadRow},
+            {left, kLowerLoadRow}};
 }
 
 std::vector<Point> distributedLabelPlaces(long double x0, long double length, int labelWidth) {
