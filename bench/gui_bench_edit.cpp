@@ -92,14 +92,16 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
-    std::printf("application object created in %.1f ms\n", clock.nsecsElapsed() / 1e6);
+    std::printf("application object created in %.1f ms\n",
+                static_cast<double>(clock.nsecsElapsed()) / 1e6);
     {
         // The first window pays for fonts and styles once; this is what a user waits for.
         SilentDialogs dialogs;
         TFMain window(dialogs);
         window.show();
         QApplication::processEvents();
-        std::printf("first window shown %.1f ms after start\n", clock.nsecsElapsed() / 1e6);
+        std::printf("first window shown %.1f ms after start\n",
+                    static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include "analysis/deflection.h"
 #include "cli/commands.h"
 #include "cli/forces.h"
+#include "cli/report_handover.h"
 #include "scheme/file.h"
 #include "text/locale_separator.h"
 #include "text/numbers.h"
@@ -100,6 +101,8 @@ int material(const std::string& command, const std::vector<std::string>& args, c
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "report")
+        if (const auto handedOver = cli::handOverReport(argv)) return *handedOver;
     if (args.size() < 2) return usage();
     const std::string command = args[0];
     const bool isMaterial = command == "check" || command == "report";

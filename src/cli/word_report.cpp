@@ -1,19 +1,15 @@
 #include "cli/word_report.h"
 
-#include "report/word_document.h"
-
-#ifdef VIRMON_HAVE_RENDER
+#include "cli/report_handover.h"
 #include "graphics/concrete_section.h"
 #include "graphics/scheme_picture.h"
 #include "render/painter.h"
 #include "render/word_bitmap.h"
-#endif
+#include "report/word_document.h"
 
 namespace virmon::cli {
 
 namespace {
-
-#ifdef VIRMON_HAVE_RENDER
 
 report::WordReportInputs commonInputs(const Context& ctx, const design::Report& report) {
     render::ensureGuiApplication();
@@ -32,16 +28,12 @@ int save(Context& ctx, const report::DocxWriter& doc, const std::filesystem::pat
     return 2;
 }
 
-#endif
-
-[[maybe_unused]] int unavailable(Context& ctx) {
-    ctx.err << "Отчет недоступен: программа собрана без графики.\n";
-    return 2;
-}
-
 } // namespace
 
-#ifdef VIRMON_HAVE_RENDER
+// This process paints: the report runs here.
+std::optional<int> handOverReport(char**) {
+    return std::nullopt;
+}
 
 int writeConcreteWordReport(Context& ctx, const design::Report& report,
                             const design::concrete::ConcreteInputs& section,
@@ -67,21 +59,5 @@ int writeTimberWordReport(Context& ctx, const design::Report& report,
                           const std::filesystem::path& out) {
     return save(ctx, report::TimberWordReport(commonInputs(ctx, report)), out);
 }
-
-#else
-
-int writeConcreteWordReport(Context& ctx, const design::Report&,
-                            const design::concrete::ConcreteInputs&, const std::filesystem::path&) {
-    return unavailable(ctx);
-}
-int writeSteelWordReport(Context& ctx, const design::Report&, const graphics::DisplayList&,
-                         const std::filesystem::path&) {
-    return unavailable(ctx);
-}
-int writeTimberWordReport(Context& ctx, const design::Report&, const std::filesystem::path&) {
-    return unavailable(ctx);
-}
-
-#endif
 
 } // namespace virmon::cli

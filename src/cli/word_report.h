@@ -1,6 +1,8 @@
 #pragma once
 // `virmon-calc report`: the Word documents of the three checks, with the pictures painted
 // offscreen. The material commands run their check and hand its report over here.
+// virmon-calc-report paints them (word_report.cpp, Qt); virmon-calc, which passes `report`
+// on to it before any check runs, links stand-ins that refuse (report_handover.cpp).
 #include <filesystem>
 
 #include "cli/commands.h"

@@ -23,7 +23,7 @@ struct ReportLine {
 };
 
 class Report {
-public:
+  public:
     void heading(std::string text) { add(LineStyle::Heading, std::move(text)); }
     void subheading(std::string text) { add(LineStyle::Subheading, std::move(text)); }
     void body(std::string text) { add(LineStyle::Body, std::move(text)); }
@@ -37,7 +37,7 @@ public:
     bool empty() const { return lines_.empty(); }
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<ReportLine> lines_;
 };
 

@@ -14,8 +14,8 @@ int MemoTextMetrics::width(std::string_view utf8, const Font& font) const {
 
 int FixedTextMetrics::width(std::string_view utf8, const Font&) const {
     int chars = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80) ++chars; // count code points, not bytes
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars; // code points, not bytes
     return chars * 6;
 }
 

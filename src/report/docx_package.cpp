@@ -254,7 +254,7 @@ std::optional<std::string> zipParts(const std::vector<PackagePart>& parts, std::
         if (error) *error = zipMessage(zip_get_error(archive.get()));
         return std::nullopt;
     }
-    archive.release(); // closed: nothing left to discard
+    static_cast<void>(archive.release()); // zip_close freed it: nothing left to discard
     return readSource(buffer.get(), error);
 }
 

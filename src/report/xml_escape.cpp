@@ -28,7 +28,7 @@ void appendUtf8(std::string& out, uint32_t cp) {
 // Decodes one UTF-8 sequence at `i`; returns 0xFFFD and advances one byte when broken.
 uint32_t decodeUtf8(std::string_view s, size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    int extra = 0;
+    size_t extra = 0;
     uint32_t cp = 0;
     uint32_t minimum = 0;
     if (lead < 0x80) {
@@ -48,7 +48,7 @@ uint32_t decodeUtf8(std::string_view s, size_t& i) {
         ++i;
         return 0xFFFD;
     }
-    for (int k = 1; k <= extra; ++k) {
+    for (size_t k = 1; k <= extra; ++k) {
         const auto c = static_cast<unsigned char>(s[i + k]);
         if ((c & 0xC0) != 0x80) {
             ++i;

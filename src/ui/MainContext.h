@@ -14,7 +14,7 @@ class UserDialogs;
 enum class Material { Concrete, Steel, Timber };
 
 class MainContext {
-public:
+  public:
     virtual ~MainContext() = default;
 
     // The scheme as typed and the model of the last rebuild.

@@ -7,7 +7,7 @@
 class QWidget;
 
 class UserDialogs {
-public:
+  public:
     enum class Icon { None, Information, Warning, Critical };
     virtual ~UserDialogs() = default;
 

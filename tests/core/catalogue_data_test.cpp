@@ -195,7 +195,7 @@ TEST_F(CatalogueData, EveryTypeHasSizesOrIsNamedShortInTheSources) {
         }
     }
     // The common types must never be left short.
-    for (size_t index : {0, 1, 2, 3, 7, 8, 9, 10, 11, 23})
+    for (size_t index : {0u, 1u, 2u, 3u, 7u, 8u, 9u, 10u, 11u, 23u})
         EXPECT_GT(counts[kTypeList[index]], 5) << kTypeList[index];
 }
 
@@ -328,7 +328,7 @@ double within_print(double value, double relative) {
 }
 
 TEST_F(CatalogueData, RoundTubesMatchTheirClosedForms) {
-    for (size_t index : {23, 24}) {
+    for (size_t index : {23u, 24u}) {
         int checked = 0;
         for (const auto& row : catalogue().rows) {
             if (row.at("Type") != kTypeList[index]) continue;

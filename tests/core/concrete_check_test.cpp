@@ -472,7 +472,7 @@ TEST(ConcreteSummary, ConcreteAloneCarryingTheShearLetsTheBeamPassWithRedStirrup
     EXPECT_EQ(lines[6].text, "Условие 7.88 не выполнено, 78.0 Н/мм > 49.2 Н/мм.");
     EXPECT_EQ(lines[6].style, LineStyle::Red);
     EXPECT_TRUE(hasLine(r.report, "Все необходимые проверки выполняются."));
-    for (int i : {2, 5, 10})
+    for (size_t i : {2u, 5u, 10u})
         EXPECT_EQ(lines[i].style, LineStyle::Subheading);
 }
 

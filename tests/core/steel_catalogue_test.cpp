@@ -36,7 +36,7 @@ TEST(SteelCatalogue, TypeListHas31ItemsWithFamiliesAndPhrases) {
                                              4, 5, 5, 5, 6, 7, 7, 10, 10, 9, 8, 9, 8, 9, 8};
     for (int i = 0; i < kProfileTypeCount; ++i) {
         EXPECT_EQ(ProfileFamily(i), families[i]) << i;
-        EXPECT_EQ(profileTypeIndex(types[i].text), i);
+        EXPECT_EQ(profileTypeIndex(types[static_cast<size_t>(i)].text), i);
     }
 }
 

@@ -193,7 +193,7 @@ TEST(SteelCheck, FullReportOfARolledIBeam) {
         "Некоторые проверки не выполняются.",
     };
     EXPECT_EQ(texts(r.report), expected);
-    for (int heading : {0, 12, 19, 25, 32})
+    for (size_t heading : {0u, 12u, 19u, 25u, 32u})
         EXPECT_EQ(r.report.lines()[heading].style, LineStyle::Heading) << heading;
     EXPECT_EQ(texts(r.summary),
               (std::vector<std::string>{

@@ -21,7 +21,9 @@ using virmon::scheme::SchemeDocument;
 class Rng {
   public:
     explicit Rng(quint64 seed) : engine_(seed) {}
-    int below(int n) { return n <= 0 ? 0 : static_cast<int>(engine_() % static_cast<quint64>(n)); }
+    int below(qsizetype n) {
+        return n <= 0 ? 0 : static_cast<int>(engine_() % static_cast<quint64>(n));
+    }
     bool chance(int percent) { return below(100) < percent; }
     template <class T> const T& pick(const QList<T>& items) { return items[below(items.size())]; }
     quint64 next() { return engine_(); }

@@ -794,7 +794,7 @@ class MainWindowTest : public QObject {
         const QTextBlock stability = dialog.memo2()->document()->findBlockByNumber(10);
         qobject_cast<QPlainTextDocumentLayout*>(dialog.memo2()->document()->documentLayout())
             ->ensureBlockLayout(stability);
-        const int at = stability.text().indexOf(QStringLiteral("принимается"));
+        const auto at = static_cast<int>(stability.text().indexOf(QStringLiteral("принимается")));
         QVERIFY(at > 0);
         const QTextLine line = stability.layout()->lineForTextPosition(at);
         QVERIFY(line.isValid());

@@ -550,7 +550,7 @@ class SoakTest : public QObject {
                                  "commands, %5 scheme edits, %6 schemes loaded, %7 checks run, "
                                  "%8 restarts")
                                  .arg(steps_)
-                                 .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
+                                 .arg(static_cast<double>(clock.elapsed()) / 1000.0, 0, 'f', 1)
                                  .arg(dialogs_->messages.size())
                                  .arg(refusals_)
                                  .arg(schemeEdits_)

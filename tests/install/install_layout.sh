@@ -23,7 +23,7 @@ cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 ||
     { cat "$prefix.log"; rm -f "$prefix.log"; echo "FAIL: cmake --install"; exit 1; }
 rm -f "$prefix.log"
 
-for program in bin/virmon bin/virmon-calc; do
+for program in bin/virmon bin/virmon-calc bin/virmon-calc-report; do
     [ -x "$prefix/$program" ] || fail "$program is not installed"
 done
 for file in share/virmon/Sortament.xml share/applications/virmon.desktop \
@@ -76,6 +76,13 @@ grep -qF '# Расчет по прогибам.' "$prefix/installed.out" ||
     >"$prefix/build.out" 2>/dev/null
 cmp -s "$prefix/installed.out" "$prefix/build.out" ||
     fail "installed and build-tree virmon-calc differ: $(diff "$prefix/build.out" "$prefix/installed.out" | head -5)"
+
+# Its report is painted by the installed virmon-calc-report beside it.
+(cd / && env -u VIRMON_CATALOGUE LANG=C LC_ALL=C "$prefix/bin/virmon-calc" report timber \
+    "$src/examples/one-span.txt" "$prefix/report.docx") >/dev/null 2>"$prefix/report.err"
+status=$?
+[ "$status" -eq 1 ] && [ -s "$prefix/report.docx" ] ||
+    fail "installed virmon-calc report: status $status, $(cat "$prefix/report.err")"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "install layout: ok"

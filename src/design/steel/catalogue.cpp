@@ -1,6 +1,5 @@
 #include "design/steel/catalogue.h"
 
-
 #include <pugixml.hpp>
 
 #include "text/numbers.h"
@@ -110,14 +109,14 @@ const std::array<ProfileType, kProfileTypeCount>& profileTypes() {
 }
 
 int profileTypeIndex(std::string_view text) {
-    for (int i = 0; i < kProfileTypeCount; ++i)
-        if (kTypes[i].text == text) return i;
+    for (std::size_t i = 0; i < kTypes.size(); ++i)
+        if (kTypes[i].text == text) return static_cast<int>(i);
     return -1;
 }
 
 int ProfileFamily(int typeIndex) {
     if (typeIndex < 0 || typeIndex >= kProfileTypeCount) return 1;
-    return kTypes[typeIndex].family;
+    return kTypes[static_cast<std::size_t>(typeIndex)].family;
 }
 
 bool familyTurns(int family) {
@@ -193,8 +192,8 @@ std::variant<long double, Refusal> profileNumber(const std::filesystem::path& ca
 }
 
 std::filesystem::path catalogueOfProgramIn(const std::filesystem::path& programDir) {
-    const std::filesystem::path beside = programDir / kCatalogueFileName;
-    const std::filesystem::path installed =
+    std::filesystem::path beside = programDir / kCatalogueFileName;
+    std::filesystem::path installed =
         programDir.parent_path() / "share" / "virmon" / kCatalogueFileName;
     std::error_code ec;
     if (!std::filesystem::exists(beside, ec) && std::filesystem::exists(installed, ec))

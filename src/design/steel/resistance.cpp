@@ -64,7 +64,7 @@ const std::array<Grade, kSteelGradeCount>& gradeTable() {
 const std::array<std::string_view, kSteelGradeCount>& steelGrades() {
     static const std::array<std::string_view, kSteelGradeCount> names = [] {
         std::array<std::string_view, kSteelGradeCount> result{};
-        for (int i = 0; i < kSteelGradeCount; ++i)
+        for (std::size_t i = 0; i < result.size(); ++i)
             result[i] = gradeTable()[i].name;
         return result;
     }();
@@ -72,14 +72,14 @@ const std::array<std::string_view, kSteelGradeCount>& steelGrades() {
 }
 
 int steelGradeIndex(std::string_view grade) {
-    for (int i = 0; i < kSteelGradeCount; ++i)
-        if (gradeTable()[i].name == grade) return i;
+    for (std::size_t i = 0; i < gradeTable().size(); ++i)
+        if (gradeTable()[i].name == grade) return static_cast<int>(i);
     return -1;
 }
 
 std::optional<float> designResistance(int gradeIndex, float thicknessMm) {
     if (gradeIndex < 0 || gradeIndex >= kSteelGradeCount) return std::nullopt;
-    for (const Band& band : gradeTable()[gradeIndex].bands)
+    for (const Band& band : gradeTable()[static_cast<std::size_t>(gradeIndex)].bands)
         if (band.holds(thicknessMm)) return band.ry;
     return std::nullopt;
 }

@@ -159,7 +159,8 @@ void computeDeflection(const analysis::BeamModel& model, const DeflectionSolver&
     v.span = deflection.span >= 0 && deflection.span < spans ? deflection.span : 0;
     v.x = deflection.x;
     v.Umax = static_cast<float>(static_cast<long double>(deflection.value) / v.Yn);
-    v.Ulim = static_cast<float>(1000.0L * model.Prolets[v.span].L * kDeflectionFactors[limit]);
+    v.Ulim = static_cast<float>(1000.0L * model.Prolets[static_cast<std::size_t>(v.span)].L *
+                                kDeflectionFactors[static_cast<std::size_t>(limit)]);
     v.Mmax = model.maxima.MAbsMax;
     v.Qmax = model.maxima.QAbsMax;
 }
@@ -274,7 +275,8 @@ SteelOutcome SteelCheck(const SteelInputs& inputs, const analysis::BeamModel& mo
     result.bendingPasses = v.Md >= v.Mmax;
     result.shearPasses = v.Qd >= v.Qmax;
     result.deflectionPasses = v.Umax <= v.Ulim;
-    writeSteelReport(result, inputs, profileTypes()[choices.type].phrase, sep);
+    writeSteelReport(result, inputs, profileTypes()[static_cast<std::size_t>(choices.type)].phrase,
+                     sep);
     writeSteelSummary(result, sep);
     return result;
 }

@@ -94,8 +94,10 @@ std::optional<Refusal> computeDeflection(const ParsedTimberInputs& p,
     messages.insert(messages.end(), found.warnings.begin(), found.warnings.end());
     v.deflectionSpan = found.span;
     v.deflectionX = found.x;
-    const std::size_t span = std::min<std::size_t>(found.span, model.Prolets.size() - 1);
-    v.Ulim = toFloat(1000.0L * model.Prolets[span].L * kDeflectionRatio[p.deflectionLimit]);
+    const std::size_t span =
+        std::min(static_cast<std::size_t>(found.span), model.Prolets.size() - 1);
+    v.Ulim = toFloat(1000.0L * model.Prolets[span].L *
+                     kDeflectionRatio[static_cast<std::size_t>(p.deflectionLimit)]);
     // A stiffness near zero gives a deflection beyond single precision.
     if (!usable(toFloat(found.value)))
         return p.kmod ? outOfRangeRefusal("lekmod", kCaptionKmod) : sectionOutOfRange();

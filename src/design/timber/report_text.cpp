@@ -51,7 +51,8 @@ void writeInitialData(Report& r, const TimberReportTexts& t, const Formatter& fm
     r.heading("Исходные данные.");
     r.body("");
     r.body("Размеры сечения bxh - " + in.cbB + "x" + in.cbH + " мм.");
-    const std::size_t species = in.CBDrevesina >= 0 && in.CBDrevesina < 11 ? in.CBDrevesina : 0;
+    const auto species =
+        static_cast<std::size_t>(in.CBDrevesina >= 0 && in.CBDrevesina < 11 ? in.CBDrevesina : 0);
     r.body("Категория древесины по виду - " + toLowerCase(kSpeciesItems[species]) + ".");
     r.body("Сорт древесины - " + in.CBSortDer + ".");
     r.body("Категория условий эксплуатации конструкции - " + v.strengths.servicePhrase);

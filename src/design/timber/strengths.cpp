@@ -107,14 +107,15 @@ TimberStrengthValues TimberStrengths(const TimberStrengthInputs& in) {
     v.servicePhrase = service.phrase;
     v.kmod = in.kmodTyped ? *in.kmodTyped : service.kmod;
 
-    const std::size_t species = in.species >= 0 && in.species < 11 ? in.species : 0;
+    const auto species =
+        static_cast<std::size_t>(in.species >= 0 && in.species < 11 ? in.species : 0);
     v.kxm = kSpeciesFactors[species].kxm;
     v.kxv = kSpeciesFactors[species].kxv;
     v.kh = heightFactor(in.h);
     if (in.glued) v.kd = layerFactor(in.delta, v.messages);
     if (in.fireRetardant) v.ks = 0.9f;
 
-    const std::size_t grade = in.grade >= 0 && in.grade < 3 ? in.grade : 1;
+    const auto grade = static_cast<std::size_t>(in.grade >= 0 && in.grade < 3 ? in.grade : 1);
     v.fm = baseBendingStrength(in.b, in.h, grade, v.messages);
     // Products are formed in extended precision and kept in single precision.
     v.fmd =

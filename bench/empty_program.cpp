@@ -1,0 +1,2 @@
+// The yardstick of bench/startup.sh: a C++ program that does nothing.
+int main() {}
