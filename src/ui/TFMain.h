@@ -28,6 +28,7 @@ class SteelTab;
 class TimberTab;
 class SchemeView;
 class TFOgranichBeton;
+class TFReactions;
 class NumericKeyFilter;
 
 class TFMain : public QWidget, public MainContext {
@@ -95,6 +96,7 @@ class TFMain : public QWidget, public MainContext {
     void RBFClick();
     void BSaveClick();
     void BLoadClick();
+    void BReactionsClick();
     void PageControl2Change(int index);
     void Label31Click();
 
@@ -136,6 +138,7 @@ class TFMain : public QWidget, public MainContext {
     bool loadsLeftOut_ = false;   // the last judgement of the loads left one out
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
+    TFReactions* reactions_ = nullptr; // made on first use
     NumericKeyFilter* keyFilter_ = nullptr;
 
     QTabWidget* pageControl_ = nullptr;

@@ -203,6 +203,11 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     load->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
     connect(save, &QPushButton::clicked, this, &TFMain::BSaveClick);
     connect(load, &QPushButton::clicked, this, &TFMain::BLoadClick);
+    // The reactions are drawn beside the supports; as text they open in a window of their
+    // own, which keeps the tab as it is.
+    auto* reactions = button(group, "BReactions", QStringLiteral("Реакции"), {216, 320, 100, 24});
+    reactions->setToolTip(QStringLiteral("Опорные реакции текстом, для копирования"));
+    connect(reactions, &QPushButton::clicked, this, &TFMain::BReactionsClick);
     return group;
 }
 
