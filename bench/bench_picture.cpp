@@ -38,4 +38,24 @@ void BM_RebuildAndSchemePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildAndSchemePicture)->Unit(benchmark::kMillisecond);
 
+// The picture by the number of spans: with every label laid out it must stay linear, not
+// slow down as the labels crowd one another.
+void BM_SchemePictureBySpans(benchmark::State& state) {
+    const auto doc = largeScheme(static_cast<int>(state.range(0)));
+    const auto model = largeModel(doc);
+    const graphics::FixedTextMetrics metrics;
+    for (auto _ : state) {
+        auto picture = graphics::schemePicture(doc, model, {3, 7}, metrics, ',');
+        benchmark::DoNotOptimize(picture.items.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SchemePictureBySpans)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 } // namespace

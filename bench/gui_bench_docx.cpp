@@ -56,7 +56,7 @@ void BM_ConcreteWordReport(benchmark::State& state) {
         const report::WordReportInputs inputs{
             report::loadRowsWithNotes(doc, model),
             render::wordBitmap(scheme, report::schemePictureCut(scheme.width(), scheme.height())),
-            calculation};
+            calculation, report::reactionRows(model, sep)};
         const report::Picture picture =
             render::wordBitmap(graphics::concreteSectionPicture(section.tee));
         auto written = report::ConcreteWordReport(inputs, section, picture, sep);

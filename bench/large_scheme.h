@@ -1,5 +1,6 @@
 #pragma once
-// The 50-span scheme with 200 loads that the picture benchmarks draw.
+// The 50-span scheme with 200 loads that the picture benchmarks draw (or as many spans as
+// asked, four loads each).
 #include <string>
 #include <variant>
 
@@ -8,9 +9,9 @@
 
 namespace virmon::bench {
 
-inline scheme::SchemeDocument largeScheme() {
+inline scheme::SchemeDocument largeScheme(int spans = 50) {
     scheme::SchemeDocument doc;
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < spans; ++k) {
         doc.spans.push_back("6");
         const std::string key = std::to_string(k);
         doc.loads.push_back({key, "q", "1", "0", "6", ""});

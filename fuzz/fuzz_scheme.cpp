@@ -3,8 +3,8 @@
 //
 // Properties: a refusal is the one load error message; an accepted file writes back and
 // reads again to the same document; the rebuild either names a bad cell or gives a model
-// with finite values only (or the Overflow state with everything zeroed); the deflection is
-// finite.
+// with finite values only (or the Overflow state with everything zeroed), a finite reaction
+// at every support; the deflection is finite.
 #include <string>
 #include <variant>
 
@@ -63,10 +63,22 @@ void checkModel(const analysis::BeamModel& model, const scheme::SchemeDocument& 
         require(model.notes.size() == doc.loads.size(), "not every load row has a note");
     if (!model.computed()) {
         require(m.MAbsMax == 0 && m.QAbsMax == 0, "a scheme not calculated has maxima");
+        require(model.reactions.empty(), "a scheme not calculated has reactions");
         return;
     }
     for (const analysis::TProlet& p : model.Prolets)
         checkSpan(p);
+    // One reaction per supported node, left to right, all finite.
+    size_t supported = 0;
+    for (int32_t code : model.NodeKinds)
+        supported += code != analysis::NodeFree;
+    require(model.reactions.size() == supported, "not every support has a reaction");
+    for (size_t i = 0; i < model.reactions.size(); ++i) {
+        const analysis::Reaction& r = model.reactions[i];
+        requireFinite(r.R, "a reaction is not finite");
+        requireFinite(r.M, "a fixing moment is not finite");
+        require(i == 0 || model.reactions[i - 1].node < r.node, "the reactions are out of order");
+    }
 }
 
 void checkDeflection(const analysis::BeamModel& model, float a, float b) {

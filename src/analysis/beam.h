@@ -31,6 +31,7 @@ void solveEndMoments(BeamModel& model);   // algorithms A and B
 void buildGrids(BeamModel& model);        // algorithm C
 void computeSpanForces(BeamModel& model); // algorithm D
 void computeMaxima(BeamModel& model);     // algorithm E
+void computeReactions(BeamModel& model);  // from the shear jumps at the supports
 
 // A human-readable reason why the scheme has no forces (empty when computed).
 std::string stateMessage(const BeamModel& model);

@@ -72,36 +72,37 @@ std::optional<BadCell> readCell(const std::string& cell, const char* caption, ch
     return std::nullopt;
 }
 
-// Judges one load row: takes it into its span or marks it as left out.
+// Judges one load row: takes it into its span or marks it as left out, saying why.
 std::optional<BadCell> judgeLoad(const scheme::LoadRow& row, int rowIndex, char sep,
                                  BeamModel& model) {
     const bool force = row.type == "F";
     if (!force && row.type != "q") {
         model.notes.push_back(std::nullopt);
+        model.reasons.emplace_back();
         return std::nullopt;
     }
     auto k = spanIndex(row.span, model.Prolets.size());
-    bool taken = false;
+    scheme::LoadMisfit misfit = scheme::LoadMisfit::NoSuchSpan;
+    float length = 0;
     if (k) {
         TProlet& span = model.Prolets[*k];
+        length = span.L;
         float value = 0, x = 0, s = 0;
         if (auto bad = readCell(row.value, "Знач.", sep, rowIndex, value)) return bad;
         if (auto bad = readCell(row.x, "Х", sep, rowIndex, x)) return bad;
         if (force) {
             // A force on a support or beyond the span carries nothing into the span.
-            if (scheme::forceInsideSpan(x, span.L)) {
-                span.DF.push_back({value, x});
-                taken = true;
-            }
+            misfit = scheme::forceMisfit(x, span.L);
+            if (misfit == scheme::LoadMisfit::Fits) span.DF.push_back({value, x});
         } else {
             if (auto bad = readCell(row.s, "S", sep, rowIndex, s)) return bad;
-            if (scheme::distributedLoadFits(x, s, span.L)) {
-                span.LL.push_back({value, x, s});
-                taken = true;
-            }
+            misfit = scheme::distributedLoadMisfit(x, s, span.L);
+            if (misfit == scheme::LoadMisfit::Fits) span.LL.push_back({value, x, s});
         }
     }
+    const bool taken = misfit == scheme::LoadMisfit::Fits;
     model.notes.push_back(taken ? spanNote(*k) : kNotTaken);
+    model.reasons.push_back(scheme::misfitReason(misfit, row.span, length, sep));
     if (!taken) model.anyLoadSkipped = true;
     return std::nullopt;
 }

@@ -296,6 +296,8 @@ bool allFinite(const BeamModel& model) {
         for (const auto* list : {&p.M, &p.QL, &p.QR})
             if (!std::all_of(list->begin(), list->end(), finite)) return false;
     }
+    for (const Reaction& r : model.reactions)
+        if (!finite(r.R) || !finite(r.M)) return false;
     const Maxima& m = model.maxima;
     return finite(m.MAbsMax) && finite(m.MNegMax) && finite(m.MPosMax) && finite(m.QAbsMax);
 }
@@ -349,6 +351,7 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
     buildGrids(model);
     computeSpanForces(model);
     computeMaxima(model);
+    computeReactions(model);
     if (!allFinite(model)) {
         // Forces beyond single precision would print as inf or NaN: drop them all.
         for (TProlet& p : model.Prolets) {
@@ -360,6 +363,7 @@ std::variant<BeamModel, BadCell> rebuildForces(const scheme::SchemeDocument& doc
             p.KLeft = p.KRight = 0;
         }
         model.maxima = {};
+        model.reactions.clear();
         model.state = SchemeState::Overflow;
     }
     return derived;

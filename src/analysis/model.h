@@ -44,6 +44,15 @@ struct TProlet {
     std::vector<TLL> LL;
 };
 
+// The support reaction at one supported node, from the jump of the shear across it.
+struct Reaction {
+    int32_t node = 0;   // index into NodeKinds
+    float x = 0;        // м from the beam's left end
+    float R = 0;        // т, positive upwards (the support pushes the beam up)
+    bool fixed = false; // a fixed end: it also holds the beam against rotation
+    float M = 0;        // т*м, the fixing moment of a fixed end (the span's end moment)
+};
+
 struct Maxima {
     float MAbsMax = 0, MNegMax = 0, MPosMax = 0, QAbsMax = 0;
 };
@@ -64,9 +73,13 @@ struct BeamModel {
     SchemeState state = SchemeState::NoSpans;
     int badSpan = -1; // index of the offending span for BadSpan
     Maxima maxima;    // all zero unless state == Computed
+    // One per supported node, left to right; empty unless state == Computed.
+    std::vector<Reaction> reactions;
     // The note written into each load row ("Участок N" / "не учтена"); std::nullopt for a
     // row whose type is neither "q" nor "F" (left as it was). Empty unless loads were judged.
     std::vector<std::optional<std::string>> notes;
+    // Beside each note, why a row noted "не учтена" is left out; empty for the other rows.
+    std::vector<std::string> reasons;
     bool loadsJudged = false;
     bool anyLoadSkipped = false;
     // The scheme has a row of type "q" or "F", whether or not its loads were judged.

@@ -44,6 +44,36 @@ void writeSpan(const analysis::TProlet& p, std::ostream& out) {
         << ",\n     \"QL\": " << list(p.QL) << ",\n     \"QR\": " << list(p.QR) << "}";
 }
 
+// One object per supported node; the fixing moment only at a fixed end.
+void writeReactions(const std::vector<analysis::Reaction>& reactions, std::ostream& out) {
+    out << "  \"reactions\": [";
+    for (size_t i = 0; i < reactions.size(); ++i) {
+        const analysis::Reaction& r = reactions[i];
+        out << (i ? ",\n    " : "\n    ") << "{\"node\": " << r.node
+            << ", \"x\": " << jsonNumber(r.x) << ", \"R\": " << jsonNumber(r.R);
+        if (r.fixed) out << ", \"M\": " << jsonNumber(r.M);
+        out << "}";
+    }
+    out << (reactions.empty() ? "],\n" : "\n  ],\n");
+}
+
+// The notes again, each with the reason beside it when its row is left out.
+void writeLoadNotes(const analysis::BeamModel& model, std::ostream& out) {
+    out << "  \"loadNotes\": [";
+    for (size_t i = 0; i < model.notes.size(); ++i) {
+        out << (i ? ",\n    " : "\n    ");
+        if (!model.notes[i]) {
+            out << "null";
+            continue;
+        }
+        out << "{\"note\": " << jsonString(*model.notes[i]);
+        if (i < model.reasons.size() && !model.reasons[i].empty())
+            out << ", \"reason\": " << jsonString(model.reasons[i]);
+        out << "}";
+    }
+    out << (model.notes.empty() ? "]\n" : "\n  ]\n");
+}
+
 } // namespace
 
 void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
@@ -61,6 +91,7 @@ void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
     out << "  \"MAbsMax\": " << jsonNumber(m.MAbsMax) << ", \"MNegMax\": " << jsonNumber(m.MNegMax)
         << ", \"MPosMax\": " << jsonNumber(m.MPosMax) << ", \"QAbsMax\": " << jsonNumber(m.QAbsMax)
         << ",\n";
+    writeReactions(model.reactions, out);
     out << "  \"loadsJudged\": " << (model.loadsJudged ? "true" : "false") << ",\n";
     out << "  \"anyLoadSkipped\": " << (model.anyLoadSkipped ? "true" : "false") << ",\n";
     out << "  \"notes\": [";
@@ -68,7 +99,9 @@ void writeForcesJson(const analysis::BeamModel& model, std::ostream& out) {
         if (i) out << ", ";
         out << (model.notes[i] ? jsonString(*model.notes[i]) : std::string("null"));
     }
-    out << "]\n}\n";
+    out << "],\n";
+    writeLoadNotes(model, out);
+    out << "}\n";
 }
 
 void writeDeflectionJson(const analysis::DeflectionResult& r, std::ostream& out) {

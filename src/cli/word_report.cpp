@@ -18,7 +18,7 @@ report::WordReportInputs commonInputs(const Context& ctx, const design::Report& 
         ctx.doc, ctx.model, graphics::PictureSelection{}, metrics, ctx.sep));
     return {report::loadRowsWithNotes(ctx.doc, ctx.model),
             render::wordBitmap(scheme, report::schemePictureCut(scheme.width(), scheme.height())),
-            report};
+            report, report::reactionRows(ctx.model, ctx.sep)};
 }
 
 int save(Context& ctx, const report::DocxWriter& doc, const std::filesystem::path& out) {

@@ -4,8 +4,10 @@
 // raster canvas: a line from a to b lights the pixels from a up to but not including b;
 // a rectangle or ellipse (x1, y1, x2, y2) covers x1 .. x2-1 and y1 .. y2-1.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -96,6 +98,20 @@ class TextMetrics {
     virtual ~TextMetrics() = default;
     virtual int width(std::string_view utf8, const Font& font) const = 0;
     virtual int height(const Font& font) const = 0;
+};
+
+// Remembers the widths another TextMetrics gives, for one picture: its labels repeat the
+// same few texts, and asking a font for a width costs far more than looking it up.
+class MemoTextMetrics : public TextMetrics {
+  public:
+    explicit MemoTextMetrics(const TextMetrics& metrics) : metrics_(metrics) {}
+    int width(std::string_view utf8, const Font& font) const override;
+    int height(const Font& font) const override { return metrics_.height(font); }
+
+  private:
+    const TextMetrics& metrics_;
+    mutable std::optional<Font> font_; // the font the widths are remembered for
+    mutable std::unordered_map<std::string, int> widths_;
 };
 
 // A simple stand-in for tests and the command line: every character is 6 px wide.

@@ -1,5 +1,9 @@
 #include "report/word_document.h"
 
+#include <algorithm>
+
+#include "text/numbers.h"
+
 namespace virmon::report {
 
 namespace {
@@ -12,6 +16,11 @@ constexpr std::string_view kLoadHeader[6] = {
     "№", "Участок", "Тип нагрузки", "Значение, т (т/мп)", "Привязка, м", "Длина приложения, м",
 };
 
+// Reaction table: the moment column is the last one and only there with a fixed end.
+constexpr double kReactionColumnPoints[4] = {45, 100, 100, 100};
+constexpr std::string_view kReactionHeader[4] = {"№ опоры", "Привязка x, м", "Реакция R, т",
+                                                 "Момент M, т*м"};
+
 std::string_view loadTypeText(const std::string& type) {
     if (type == "F") return "Сосредоточеная сила";
     if (type == "q") return "Равномерно-распределенная нагрузка";
@@ -21,6 +30,21 @@ std::string_view loadTypeText(const std::string& type) {
 void typeCell(DocxWriter& doc, std::string_view text) {
     doc.typeText(text);
     doc.moveRight();
+}
+
+// The table frame every report table shares: single borders, widths in points, every cell
+// centred both ways.
+void addCentredTable(DocxWriter& doc, int rows, const double* columnPoints, int columns) {
+    doc.addTable(rows, columns);
+    doc.setTableBordersSingle();
+    for (int c = 0; c < columns; ++c)
+        doc.setColumnWidth(c, columnPoints[c]);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            doc.centreCellParagraphs(r, c);
+            doc.centreCellVertically(r, c);
+        }
+    }
 }
 
 } // namespace
@@ -92,17 +116,7 @@ void TypeDiagramCaption(DocxWriter& doc) {
 
 void LoadTableToWord(DocxWriter& doc, const std::vector<scheme::LoadRow>& loads) {
     TypeHeading(doc, kLoadTableHeading);
-    const int rows = static_cast<int>(loads.size()) + 1;
-    doc.addTable(rows, 6);
-    doc.setTableBordersSingle();
-    for (int c = 0; c < 6; ++c)
-        doc.setColumnWidth(c, kLoadColumnPoints[c]);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            doc.centreCellParagraphs(r, c);
-            doc.centreCellVertically(r, c);
-        }
-    }
+    addCentredTable(doc, static_cast<int>(loads.size()) + 1, kLoadColumnPoints, 6);
     for (std::string_view header : kLoadHeader)
         typeCell(doc, header);
     for (size_t i = 0; i < loads.size(); ++i) {
@@ -118,6 +132,25 @@ void LoadTableToWord(DocxWriter& doc, const std::vector<scheme::LoadRow>& loads)
     doc.typeParagraph();
 }
 
+void ReactionTableToWord(DocxWriter& doc, const std::vector<ReactionRow>& reactions) {
+    if (reactions.empty()) return;
+    const bool moments = std::any_of(reactions.begin(), reactions.end(),
+                                     [](const ReactionRow& r) { return !r.M.empty(); });
+    const int columns = moments ? 4 : 3;
+    TypeHeading(doc, kReactionTableHeading);
+    addCentredTable(doc, static_cast<int>(reactions.size()) + 1, kReactionColumnPoints, columns);
+    for (int c = 0; c < columns; ++c)
+        typeCell(doc, kReactionHeader[c]);
+    for (const ReactionRow& row : reactions) {
+        typeCell(doc, row.number);
+        typeCell(doc, row.x);
+        typeCell(doc, row.R);
+        if (moments) typeCell(doc, row.M);
+    }
+    doc.moveDown();
+    doc.typeParagraph();
+}
+
 void PasteReportPane(DocxWriter& doc, const design::Report& report) {
     doc.pasteReport(report);
 }
@@ -128,6 +161,20 @@ std::vector<scheme::LoadRow> loadRowsWithNotes(const scheme::SchemeDocument& doc
     if (!model.loadsJudged) return rows;
     for (size_t i = 0; i < rows.size() && i < model.notes.size(); ++i)
         if (model.notes[i]) rows[i].note = *model.notes[i];
+    return rows;
+}
+
+std::vector<ReactionRow> reactionRows(const analysis::BeamModel& model, char sep) {
+    std::vector<ReactionRow> rows;
+    if (!model.computed()) return rows;
+    for (const analysis::Reaction& r : model.reactions) {
+        ReactionRow row{std::to_string(rows.size() + 1),
+                        text::formatFixed(r.x, 7, 2, sep),
+                        text::formatFixed(r.R, 7, 3, sep),
+                        {}};
+        if (r.fixed) row.M = text::formatFixed(r.M, 7, 3, sep);
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

@@ -31,6 +31,13 @@ inline constexpr std::string_view kDiagramCaption =
     "Эпюра моментов в т*м, эпюра поперечных сил в т.";
 inline constexpr std::string_view kLoadTableHeading = "Таблица нагрузок.";
 inline constexpr std::string_view kSectionHeading = "Схема сечения.";
+inline constexpr std::string_view kReactionTableHeading = "Опорные реакции.";
+
+// One support of the reaction table as it is typed: its number from 1, its abscissa from the
+// beam's left end, the reaction and, at a fixed end only, the fixing moment.
+struct ReactionRow {
+    std::string number, x, R, M;
+};
 
 // A new document with the insertion point at its start.
 DocxWriter StartWordDocument(std::string title = {});
@@ -47,6 +54,9 @@ void PasteSchemePicture(DocxWriter& doc, const Picture& bitmap);
 void TypeDiagramCaption(DocxWriter& doc);
 // The heading and the load table: a header row, then one row per load in table order.
 void LoadTableToWord(DocxWriter& doc, const std::vector<scheme::LoadRow>& loads);
+// The heading and the table of the support reactions, styled as the load table, with the
+// moment column only when a fixed end has a moment to show. Nothing without reactions.
+void ReactionTableToWord(DocxWriter& doc, const std::vector<ReactionRow>& reactions);
 // The full calculation report, formatting included.
 void PasteReportPane(DocxWriter& doc, const design::Report& report);
 
@@ -54,5 +64,9 @@ void PasteReportPane(DocxWriter& doc, const design::Report& report);
 // where the rebuild judged them; other rows keep the note they carry.
 std::vector<scheme::LoadRow> loadRowsWithNotes(const scheme::SchemeDocument& doc,
                                                const analysis::BeamModel& model);
+
+// The reactions of the model's last rebuild as the table shows them (none when the scheme
+// was not calculated): x with two decimals, R and M with three, the locale's separator.
+std::vector<ReactionRow> reactionRows(const analysis::BeamModel& model, char decimalSeparator);
 
 } // namespace virmon::report

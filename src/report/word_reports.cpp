@@ -7,7 +7,7 @@ namespace virmon::report {
 
 namespace {
 
-// The scheme part common to every report: title, picture, caption and load table.
+// The scheme part common to every report: title, picture, caption, load and reaction tables.
 DocxWriter startReport(std::string_view title, const WordReportInputs& inputs) {
     DocxWriter doc = StartWordDocument(std::string(title));
     TypeTitle(doc, title);
@@ -15,6 +15,7 @@ DocxWriter startReport(std::string_view title, const WordReportInputs& inputs) {
     PasteSchemePicture(doc, inputs.schemePicture);
     TypeDiagramCaption(doc);
     LoadTableToWord(doc, inputs.loads);
+    ReactionTableToWord(doc, inputs.reactions);
     return doc;
 }
 

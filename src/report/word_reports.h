@@ -9,6 +9,7 @@
 #include "design/concrete/inputs.h"
 #include "design/report.h"
 #include "report/docx_writer.h"
+#include "report/word_document.h"
 #include "scheme/document.h"
 
 namespace virmon::report {
@@ -21,11 +22,13 @@ inline constexpr std::string_view kTimberTitle = "Расчет деревянн�
 std::string reportFileName(std::string_view title);
 
 // What every report takes: the load rows as the table shows them (notes included), the
-// scheme and diagram bitmap cut by schemePictureCut, and the report of the last check.
+// scheme and diagram bitmap cut by schemePictureCut, the report of the last check, and the
+// support reactions as their table shows them (reactionRows).
 struct WordReportInputs {
     std::vector<scheme::LoadRow> loads;
     Picture schemePicture;
     design::Report report;
+    std::vector<ReactionRow> reactions;
 };
 
 // The concrete section at export time: the tab's section type and dimension texts as typed

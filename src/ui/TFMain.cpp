@@ -26,6 +26,7 @@
 #include "ui/Sketches.h"
 #include "ui/SteelTab.h"
 #include "ui/TFOgranichBeton.h"
+#include "ui/TFReactions.h"
 #include "ui/TimberTab.h"
 
 namespace {
@@ -336,4 +337,13 @@ void TFMain::rebuildPicture() {
     image3_->setPicture(
         virmon::graphics::schemePicture(doc_, model_, selection, metrics, sep_, &scale));
     scaleX_ = scale;
+    if (reactions_) reactions_->showReactions(model_, sep_);
+}
+
+void TFMain::BReactionsClick() {
+    if (!reactions_) reactions_ = new TFReactions(this);
+    reactions_->showReactions(model_, sep_);
+    reactions_->show();
+    reactions_->raise();
+    reactions_->activateWindow();
 }

@@ -39,6 +39,7 @@ class SteelTab;
 class TimberTab;
 class SchemeView;
 class TFOgranichBeton;
+class TFReactions;
 class NumericKeyFilter;
 
 class TFMain : public QWidget, public MainContext {
@@ -129,6 +130,7 @@ class TFMain : public QWidget, public MainContext {
     void RBFClick();
     void BSaveClick();
     void BLoadClick();
+    void BReactionsClick();
     void PageControl2Change(int index);
     void Label31Click();
     void undoEdit();
@@ -208,6 +210,7 @@ class TFMain : public QWidget, public MainContext {
     bool loadsLeftOut_ = false;   // the last judgement of the loads left one out
     float scaleX_ = 0;
     TFOgranichBeton* limits_ = nullptr;
+    TFReactions* reactions_ = nullptr; // made on first use
     NumericKeyFilter* keyFilter_ = nullptr;
     virmon::scheme::EditHistory history_;
     QString file_;

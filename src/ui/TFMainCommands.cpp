@@ -38,6 +38,12 @@ void setCell(QTableWidget* table, int row, int column, const std::string& text) 
     table->setItem(row, column, item);
 }
 
+// Why a row is left out, on every cell of the row; an empty text takes the tip away.
+void setRowTip(QTableWidget* table, int row, const QString& tip) {
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (QTableWidgetItem* item = table->item(row, c)) item->setToolTip(tip);
+}
+
 void checkEndCondition(QButtonGroup* group, int index) {
     if (QAbstractButton* b = group->button(index)) {
         b->setChecked(true);
@@ -91,6 +97,8 @@ void TFMain::showLoads(int selection) {
         const std::string* cells[] = {&row.span, &row.type, &row.value, &row.x, &row.s, &row.note};
         for (int c = 0; c < 6; ++c)
             setCell(lvLoad_, r, c, *cells[c]);
+        // The rows may have moved: the next rebuild that judges the loads says why again.
+        setRowTip(lvLoad_, r, {});
     }
     lvLoad_->clearSelection();
     if (selection >= 0 && selection < rows) {
@@ -143,8 +151,11 @@ void TFMain::RebuildForces() {
     if (model_.loadsJudged) {
         for (std::size_t i = 0; i < model_.notes.size() && i < doc_.loads.size(); ++i)
             if (model_.notes[i]) doc_.loads[i].note = *model_.notes[i];
-        for (int r = 0; r < lvLoad_->rowCount(); ++r)
-            setCell(lvLoad_, r, 5, doc_.loads[static_cast<std::size_t>(r)].note);
+        for (int r = 0; r < lvLoad_->rowCount(); ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            setCell(lvLoad_, r, 5, doc_.loads[i].note);
+            setRowTip(lvLoad_, r, i < model_.reasons.size() ? qs(model_.reasons[i]) : QString());
+        }
         loadsLeftOut_ = model_.anyLoadSkipped;
     }
     showSchemeNotice();

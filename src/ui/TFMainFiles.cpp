@@ -61,7 +61,7 @@ QAction* TFMain::addCommand(const QString& text, const QList<QKeySequence>& keys
     return action;
 }
 
-// The file menu and the undo and redo buttons, in the row of BSave and BLoad.
+// The file menu and the undo and redo buttons, in a row under BSave and BLoad.
 void TFMain::buildFileButtons(QWidget* parent) {
     auto* newScheme = addCommand(QStringLiteral("Новая схема"), {QKeySequence::New});
     auto* open = addCommand(QStringLiteral("Открыть…"), {QKeySequence::Open});
@@ -93,7 +93,7 @@ void TFMain::buildFileButtons(QWidget* parent) {
     menu->addAction(redoAction_);
     fillRecentMenu();
 
-    auto* file = toolButton(parent, "bFile", {194, 320, 60, 24});
+    auto* file = toolButton(parent, "bFile", {8, 325, 60, 24});
     file->setText(QStringLiteral("Файл"));
     file->setToolTip(QStringLiteral("Новая схема, открыть, недавние файлы, сохранить"));
     file->setMenu(menu);
@@ -103,8 +103,8 @@ void TFMain::buildFileButtons(QWidget* parent) {
     undoAction_->setToolTip(QStringLiteral("Отменить изменение схемы (Ctrl+Z)"));
     redoAction_->setIconText(QStringLiteral("↷"));
     redoAction_->setToolTip(QStringLiteral("Повторить изменение схемы (Ctrl+Shift+Z, Ctrl+Y)"));
-    toolButton(parent, "bUndo", {257, 320, 28, 24})->setDefaultAction(undoAction_);
-    toolButton(parent, "bRedo", {288, 320, 28, 24})->setDefaultAction(redoAction_);
+    toolButton(parent, "bUndo", {72, 325, 28, 24})->setDefaultAction(undoAction_);
+    toolButton(parent, "bRedo", {103, 325, 28, 24})->setDefaultAction(redoAction_);
 }
 
 // ---- undo and redo ----

@@ -31,7 +31,8 @@ virmon::report::WordReportInputs commonInputs(const MainContext& main) {
     return {virmon::report::loadRowsWithNotes(main.scheme(), main.beam()),
             virmon::render::wordBitmap(
                 scheme, virmon::report::schemePictureCut(scheme.width(), scheme.height())),
-            main.hiddenReport()};
+            main.hiddenReport(),
+            virmon::report::reactionRows(main.beam(), main.decimalSeparator())};
 }
 
 // A new folder only this user can read, kept after the program ends: the word processor

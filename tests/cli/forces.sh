@@ -23,6 +23,18 @@ check "deflection span" "$out" '"span": 0'
 out=$("$calc" forces "$src/examples/two-spans.txt"); rc=$?
 expect_status "two spans exit status" 0 "$rc" || fail=1
 check "two spans support moment" "$out" '"MRight": -4.725'
+# Reactions: hinge, inner support, fixed end with its moment; they sum to the 11 т carried.
+check "reactions" "$out" '"reactions": [
+    {"node": 0, "x": 0, "R": 3.7125},
+    {"node": 1, "x": 6, "R": 7.4875},
+    {"node": 2, "x": 10.5, "R": -0.2000001, "M": 0.6750001}
+  ],'
+out=$("$calc" forces "$src/examples/one-span.txt")
+check "reactions without a fixed end" "$out" '{"node": 1, "x": 6, "R": 3}
+  ],'
+check "a taken load has no reason" "$out" '"loadNotes": [
+    {"note": "Участок 1"}
+  ]'
 
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 printf '1\r\n0\r\n' > "$tmp/bad.txt"
@@ -30,10 +42,22 @@ err=$("$calc" forces "$tmp/bad.txt" 2>&1 >/dev/null); rc=$?
 expect_status "bad file exit status" 2 "$rc" || fail=1
 check "bad file message" "$err" "Возникли ошибки. Вероятно неподходящая структура загружаемого файла."
 
+# Loads left out: a force on the left support, a part load past the end, a missing span.
+printf '3\r\n0\r\nF\r\n2\r\n0\r\n\r\nx\r\n0\r\nq\r\n1\r\n5\r\n2\r\nx\r\n3\r\nF\r\n1\r\n1\r\n\r\nx\r\n1\r\n6\r\n0\r\n0\r\n' \
+  > "$tmp/left-out.txt"
+out=$("$calc" forces "$tmp/left-out.txt"); rc=$?
+expect_status "loads left out exit status" 0 "$rc" || fail=1
+check "reasons beside the notes" "$out" '"loadNotes": [
+    {"note": "не учтена", "reason": "Сила на левой опоре участка: X не больше 0.0001 м."},
+    {"note": "не учтена", "reason": "Нагрузка выходит за конец участка: X + S больше длины участка 6.00 м."},
+    {"note": "не учтена", "reason": "В схеме нет участка 4."}
+  ]'
+
 printf '0\r\n1\r\n6\r\n0\r\n2\r\n' > "$tmp/mechanism.txt"
 out=$("$calc" forces "$tmp/mechanism.txt"); rc=$?
 expect_status "excluded scheme exit status" 0 "$rc" || fail=1
 check "excluded scheme" "$out" '"excluded": true'
+check "no reactions for an excluded scheme" "$out" '"reactions": [],'
 err=$("$calc" deflection "$tmp/mechanism.txt" 2>&1 >/dev/null); rc=$?
 expect_status "deflection of an excluded scheme" 2 "$rc" || fail=1
 

@@ -2,10 +2,12 @@
 // headings and report lines, and the concrete section's dimension lines.
 #include <gtest/gtest.h>
 
+#include "analysis/beam.h"
 #include "docx_reader.h"
 #include "docx_samples.h"
 #include "report/word_document.h"
 #include "report/word_reports.h"
+#include "text/numbers.h"
 
 using namespace virmon::report;
 using docx_test::Body;
@@ -312,4 +314,105 @@ TEST(LoadTable, ARowOfAnUnknownTypeKeepsItsTextsWithAnEmptyTypeCell) {
     read(doc, body);
     ASSERT_EQ(body.tables.size(), 1u);
     EXPECT_EQ(body.tables[0].at(1), (Strings{"1", "", "", "1", "0", "2"}));
+}
+
+namespace {
+
+// The sample inputs with the reactions of a propped span: a fixed end and a hinge.
+virmon::report::WordReportInputs inputsWithReactions() {
+    auto inputs = docx_test::sampleInputs();
+    inputs.reactions = {{"1", "0,00", "3,750", "-4,500"}, {"2", "6,00", "2,250", ""}};
+    return inputs;
+}
+
+} // namespace
+
+TEST(ReactionTable, EveryReportHasItRightAfterTheLoadTable) {
+    const auto inputs = inputsWithReactions();
+    auto section =
+        ConcreteWordReport(inputs, docx_test::rectangle(), docx_test::sectionPicture(), ',');
+    ASSERT_TRUE(std::holds_alternative<DocxWriter>(section));
+    const std::pair<const char*, DocxWriter> reports[] = {
+        {"concrete", std::get<DocxWriter>(std::move(section))},
+        {"steel", SteelWordReport(inputs, docx_test::fakePicture(71, 71))},
+        {"timber", TimberWordReport(inputs)},
+    };
+    for (const auto& [name, doc] : reports) {
+        Body body;
+        read(doc, body);
+        const Strings texts = docx_test::texts(body);
+        auto at = std::find(texts.begin(), texts.end(), "<table 0>");
+        ASSERT_NE(at, texts.end()) << name;
+        EXPECT_EQ(Strings(at, at + 3), (Strings{"<table 0>", "Опорные реакции.", "<table 1>"}))
+            << name;
+        // What follows is what followed the load table before.
+        EXPECT_EQ(*(at + 3), std::string(name) == "timber" ? "Исходные данные." : "Схема сечения.")
+            << name;
+        const auto& heading = paragraph(body, "Опорные реакции.");
+        EXPECT_TRUE(heading.bold && heading.underline) << name;
+        EXPECT_EQ(heading.halfPoints, 20) << name;
+    }
+}
+
+TEST(ReactionTable, StyledAsTheLoadTableWithTheMomentColumnOnlyForAFixedEnd) {
+    Body body;
+    read(TimberWordReport(inputsWithReactions()), body);
+    ASSERT_EQ(body.tables.size(), 2u);
+    EXPECT_EQ(body.tables[1],
+              (std::vector<Strings>{{"№ опоры", "Привязка x, м", "Реакция R, т", "Момент M, т*м"},
+                                    {"1", "0,00", "3,750", "-4,500"},
+                                    {"2", "6,00", "2,250", ""}}));
+    pugi::xml_node table = body.tableNodes.at(1);
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        auto border =
+            table.child("w:tblPr").child("w:tblBorders").child((std::string("w:") + side).c_str());
+        EXPECT_STREQ(border.attribute("w:val").value(), "single") << side;
+    }
+    for (auto tr : table.children("w:tr"))
+        for (auto tc : tr.children("w:tc")) {
+            EXPECT_STREQ(tc.child("w:tcPr").child("w:vAlign").attribute("w:val").value(), "center");
+            EXPECT_STREQ(tc.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value(),
+                         "center");
+            EXPECT_FALSE(docx_test::readParagraph(tc.child("w:p")).bold);
+        }
+
+    auto hinged = docx_test::sampleInputs();
+    hinged.reactions = {{"1", "0,00", "3,000", ""}, {"2", "6,00", "3,000", ""}};
+    Body simple;
+    read(TimberWordReport(hinged), simple);
+    ASSERT_EQ(simple.tables.size(), 2u);
+    EXPECT_EQ(simple.tables[1][0], (Strings{"№ опоры", "Привязка x, м", "Реакция R, т"}));
+}
+
+TEST(ReactionTable, RowsFromTheModelNumberTheSupportsOnly) {
+    // An overhang on the left: node 0 is free, so the supports are nodes 1 and 2.
+    virmon::scheme::SchemeDocument scheme;
+    scheme.spans = {"2", "4,5"};
+    scheme.left = virmon::scheme::Free;
+    scheme.right = virmon::scheme::Fixed;
+    scheme.loads = {{"0", "q", "1", "0", "2", ""}};
+    const auto model =
+        std::get<virmon::analysis::BeamModel>(virmon::analysis::rebuildForces(scheme, ','));
+    ASSERT_EQ(model.reactions.size(), 2u);
+    const auto rows = reactionRows(model, '.');
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].number, "1");
+    EXPECT_EQ(rows[0].x, "2.00");
+    EXPECT_TRUE(rows[0].M.empty());
+    EXPECT_EQ(rows[1].number, "2");
+    EXPECT_EQ(rows[1].x, "6.50");
+    EXPECT_EQ(rows[1].R, virmon::text::formatFixed(model.reactions[1].R, 7, 3, '.'));
+    EXPECT_EQ(rows[1].M, virmon::text::formatFixed(model.reactions[1].M, 7, 3, '.'));
+    EXPECT_FALSE(rows[1].M.empty());
+
+    // Without computed forces there is no table at all.
+    virmon::analysis::BeamModel stale = model;
+    stale.state = virmon::analysis::SchemeState::Unstable;
+    EXPECT_TRUE(reactionRows(stale, ',').empty());
+    DocxWriter doc;
+    ReactionTableToWord(doc, {});
+    Body body;
+    read(doc, body);
+    EXPECT_TRUE(body.tables.empty());
+    EXPECT_TRUE(docx_test::texts(body).empty());
 }

@@ -33,7 +33,7 @@ inline std::vector<virmon::scheme::LoadRow> sampleLoads() {
 }
 
 inline virmon::report::WordReportInputs sampleInputs() {
-    return {sampleLoads(), fakePicture(583, 503), sampleReport()};
+    return {sampleLoads(), fakePicture(583, 503), sampleReport(), {}};
 }
 
 inline virmon::design::concrete::ConcreteInputs rectangle() {

@@ -12,6 +12,7 @@
 #include "analysis/beam.h"
 #include "graphics/picture_canvas.h"
 #include "graphics/scheme_picture.h"
+#include "text/numbers.h"
 
 namespace {
 
@@ -479,3 +480,244 @@ TEST(SchemePicture, TwoLoadedSpansThroughTheRebuild) {
 }
 
 } // namespace
+
+namespace {
+
+DisplayList pictureOf(const SchemeDocument& doc, PictureSelection selection = {}) {
+    auto rebuilt = virmon::analysis::rebuildForces(doc, ',');
+    EXPECT_TRUE(std::holds_alternative<BeamModel>(rebuilt));
+    return schemePicture(doc, std::get<BeamModel>(rebuilt), selection, FixedTextMetrics{}, ',');
+}
+
+std::vector<std::tuple<std::string, int, int>> placedTexts(const DisplayList& list) {
+    std::vector<std::tuple<std::string, int, int>> out;
+    for (const auto& t : itemsOf<Text>(list))
+        out.push_back({t.text, t.x, t.y});
+    return out;
+}
+
+bool hasPlacedText(const DisplayList& list, const std::string& text, int x, int y) {
+    const auto all = placedTexts(list);
+    return std::find(all.begin(), all.end(), std::make_tuple(text, x, y)) != all.end();
+}
+
+} // namespace
+
+TEST(SchemePicture, ReactionsStandBesideTheirSupports) {
+    using virmon::scheme::Fixed;
+    using virmon::scheme::Free;
+    // One span of 6 m under 1 т/м.п.: 3 т at each hinge, right of the left one and left of
+    // the right one (the six-pixel font makes "R = 3,000 т" 66 pixels wide).
+    SchemeDocument doc;
+    doc.spans = {"6"};
+    doc.loads = {{"0", "q", "1", "0", "6", ""}};
+    const auto simple = pictureOf(doc);
+    EXPECT_TRUE(hasPlacedText(simple, "R = 3,000 т", 30 + 15, 58));
+    EXPECT_TRUE(hasPlacedText(simple, "R = 3,000 т", 593 - 15 - 66, 58));
+
+    // A cantilever fixed at the left: the reaction and under it the fixing moment -F a,
+    // clear of the fixed end's block; nothing at the free end.
+    doc.left = Fixed;
+    doc.right = Free;
+    doc.loads = {{"0", "F", "2", "1,5", "", ""}};
+    const auto cantilever = pictureOf(doc);
+    EXPECT_TRUE(hasPlacedText(cantilever, "R = 2,000 т", 34, 58));
+    EXPECT_TRUE(hasPlacedText(cantilever, "M = -3,000 т*м", 34, 71));
+    int reactions = 0;
+    for (const auto& t : itemsOf<Text>(cantilever))
+        reactions += t.text.rfind("R = ", 0) == 0;
+    EXPECT_EQ(reactions, 1);
+
+    // Fixed at the right end: right-aligned before the block.
+    doc.left = Free;
+    doc.right = Fixed;
+    doc.loads = {{"0", "F", "2", "4,5", "", ""}};
+    const auto mirrored = pictureOf(doc);
+    EXPECT_TRUE(hasPlacedText(mirrored, "R = 2,000 т", W - 34 - 66, 58));
+    EXPECT_TRUE(hasPlacedText(mirrored, "M = -3,000 т*м", W - 34 - 84, 71));
+}
+
+TEST(SchemePicture, AnUncalculatedSchemeIsDrawnWithoutReactionsOrLayout) {
+    // Loads on top of each other and a mechanism: no forces, so the picture is exactly the
+    // scheme band and the empty diagram bands as they are drawn without any layout.
+    SchemeDocument doc;
+    doc.spans = {"6"};
+    doc.right = virmon::scheme::Free;
+    doc.loads = {{"0", "F", "2", "3", "", ""}, {"0", "F", "3", "3,01", "", ""}};
+    BeamModel model = std::get<BeamModel>(virmon::analysis::rebuildForces(doc, ','));
+    ASSERT_FALSE(model.computed());
+    const auto picture = schemePicture(doc, model, {}, FixedTextMetrics{}, ',');
+    DisplayList plain;
+    plain.width = W;
+    plain.height = kSchemePictureHeight;
+    plain.background = kButtonFace;
+    float scale = 0;
+    DrawScheme(plain, doc, {6}, {}, FixedTextMetrics{}, ',', scale);
+    DrawDiagrams(plain, model, FixedTextMetrics{}, ',');
+    EXPECT_EQ(picture.items.size(), plain.items.size());
+    EXPECT_EQ(placedTexts(picture), placedTexts(plain));
+    EXPECT_TRUE(hasText(picture, "2,00"));
+    EXPECT_TRUE(hasText(picture, "3,00"));
+}
+
+TEST(SchemePicture, TheLargestMomentOfASpanIsLabelledWithItsAbscissa) {
+    // Two spans of 6 m under 1 т/м.п.: each span's largest moment is its zero-shear point,
+    // whose value keeps its place; the abscissa stands under it.
+    SchemeDocument two;
+    two.spans = {"6", "6"};
+    two.loads = {{"0", "q", "1", "0", "6", ""}, {"1", "q", "1", "0", "6", ""}};
+    const auto list = pictureOf(two);
+    EXPECT_TRUE(hasPlacedText(list, "2,531", 137, 256));
+    EXPECT_TRUE(hasPlacedText(list, "(x = 2,25 м)", 137, 269));
+    EXPECT_TRUE(hasPlacedText(list, "(x = 3,75 м)", 489, 269));
+
+    // Forces of 3 т at 2 m, 2 т upwards at 3 m and 2 т at 4 m: the shear changes sign three
+    // times; the last change, labelled by the rules, is at 4 m (8/3 т*м), the largest
+    // moment at 2 m (10/3 т*м) gets a label of its own.
+    SchemeDocument forces;
+    forces.spans = {"6"};
+    forces.loads = {
+        {"0", "F", "3", "2", "", ""}, {"0", "F", "-2", "3", "", ""}, {"0", "F", "2", "4", "", ""}};
+    const auto peaks = pictureOf(forces);
+    // 563/6 pixels per metre: the points lie at 217 and 405; 10/3 т*м hangs 70 pixels low.
+    EXPECT_TRUE(hasPlacedText(peaks, "3,333", 217 + 2, 215 + 70 + 2));
+    EXPECT_TRUE(hasPlacedText(peaks, "(x = 2,00 м)", 217 + 2, 215 + 70 + 2 + 13));
+    EXPECT_TRUE(hasText(peaks, "2,667"));
+    EXPECT_FALSE(hasText(peaks, "(x = 4,00 м)"));
+}
+
+namespace {
+
+// What a text covers with the six-pixel stand-in font.
+Box textBox(const Text& t) {
+    return {t.x, t.y, t.x + FixedTextMetrics{}.width(t.text, t.font), t.y + 13};
+}
+
+bool intersect(const Box& a, const Box& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+Box boxOf(std::initializer_list<Point> points, int penWidth) {
+    Box b{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+    for (const Point& p : points) {
+        b.x1 = std::min(b.x1, p.x - penWidth / 2);
+        b.y1 = std::min(b.y1, p.y - penWidth / 2);
+        b.x2 = std::max(b.x2, p.x + penWidth / 2 + 1);
+        b.y2 = std::max(b.y2, p.y + penWidth / 2 + 1);
+    }
+    return b;
+}
+
+// Everything drawn in the scheme band except its background: arrows, supports, dimension
+// lines, the axis.
+std::vector<Box> schemeDrawing(const DisplayList& list) {
+    std::vector<Box> boxes;
+    for (const auto& item : list.items) {
+        if (const auto* l = std::get_if<Line>(&item)) {
+            boxes.push_back(boxOf({l->a, l->b}, l->pen.width));
+        } else if (const auto* p = std::get_if<Polyline>(&item)) {
+            Box b = boxOf({p->points.front()}, p->pen.width);
+            for (const Point& q : p->points) {
+                const Box c = boxOf({q}, p->pen.width);
+                b = {std::min(b.x1, c.x1), std::min(b.y1, c.y1), std::max(b.x2, c.x2),
+                     std::max(b.y2, c.y2)};
+            }
+            boxes.push_back(b);
+        } else if (const auto* e = std::get_if<Ellipse>(&item)) {
+            boxes.push_back({e->x1, e->y1, e->x2, e->y2});
+        } else if (const auto* r = std::get_if<Rect>(&item)) {
+            if (r->brush.color != kButtonFace) boxes.push_back({r->x1, r->y1, r->x2, r->y2});
+        }
+    }
+    std::erase_if(boxes, [](const Box& b) { return b.y1 >= 105; }); // the diagrams
+    return boxes;
+}
+
+// The labels of the beam-wide extremes as the drawing rules place them, without layout.
+std::vector<std::tuple<std::string, int, int>> extremeLabels(const BeamModel& model) {
+    DisplayList plain;
+    plain.width = W;
+    plain.height = kSchemePictureHeight;
+    DrawDiagrams(plain, model, FixedTextMetrics{}, ',');
+    const auto& m = model.maxima;
+    std::vector<std::tuple<std::string, int, int>> out;
+    for (float v : {m.MPosMax, -m.MNegMax, m.QAbsMax, -m.QAbsMax}) {
+        const std::string s = virmon::text::formatFixed(v, 7, 3, ',');
+        for (const auto& t : itemsOf<Text>(plain))
+            if (t.text == s && std::fabs(v) > 0.001f) {
+                out.push_back({t.text, t.x, t.y});
+                break;
+            }
+    }
+    return out;
+}
+
+// Short spans with three loads each: a whole-span load, a force and a part load.
+SchemeDocument crowdedScheme(int spans, const std::string& length, int left, int right) {
+    SchemeDocument doc;
+    doc.left = left;
+    doc.right = right;
+    for (int k = 0; k < spans; ++k) {
+        const std::string key = std::to_string(k);
+        doc.spans.push_back(length);
+        doc.loads.push_back({key, "q", std::to_string(1 + k % 3), "0", length, ""});
+        doc.loads.push_back({key, "F", std::to_string(2 + k % 5), "0,3", "", ""});
+        doc.loads.push_back({key, "q", "0,5", "0,5", "0,4", ""});
+    }
+    return doc;
+}
+
+} // namespace
+
+TEST(SchemePicture, CrowdedSchemesKeepEveryLabelReadable) {
+    using virmon::scheme::Fixed;
+    using virmon::scheme::Free;
+    using virmon::scheme::Hinge;
+    struct Case {
+        int spans;
+        const char* length;
+        int left, right;
+    };
+    const Case cases[] = {
+        {20, "1", Hinge, Hinge}, // 60 loads on spans of 28 pixels
+        {20, "1", Fixed, Fixed},
+        {20, "1", Free, Free},
+        {120, "1", Fixed, Hinge}, // spans of under five pixels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.spans << " spans, ends " << c.left << "/" << c.right);
+        const SchemeDocument doc = crowdedScheme(c.spans, c.length, c.left, c.right);
+        const auto model = std::get<BeamModel>(virmon::analysis::rebuildForces(doc, ','));
+        ASSERT_TRUE(model.computed());
+        const auto list = schemePicture(doc, model, {2, 7}, FixedTextMetrics{}, ',');
+        const auto texts = itemsOf<Text>(list);
+
+        // No two texts share a pixel (the selected load's red label covers its black one).
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const bool redCopy = texts[i].x == texts[j].x && texts[i].y == texts[j].y &&
+                                     texts[i].text == texts[j].text;
+                EXPECT_TRUE(redCopy || !intersect(textBox(texts[i]), textBox(texts[j])))
+                    << texts[i].text << " at " << texts[i].x << "," << texts[i].y << " and "
+                    << texts[j].text << " at " << texts[j].x << "," << texts[j].y;
+            }
+        // No label covers an arrow, a support, a dimension line or the axis; a span's
+        // length stands on its own dimension line.
+        const auto drawing = schemeDrawing(list);
+        for (const Text& t : texts) {
+            if (t.y == 84) continue;
+            for (const Box& d : drawing)
+                EXPECT_FALSE(intersect(textBox(t), d))
+                    << t.text << " at " << t.x << "," << t.y << " covers " << d.x1 << "," << d.y1
+                    << " - " << d.x2 << "," << d.y2;
+        }
+        // The beam-wide extremes stand where the drawing rules put them.
+        for (const auto& [text, x, y] : extremeLabels(model))
+            EXPECT_TRUE(hasPlacedText(list, text, x, y)) << text;
+        // Some reactions are shown even here.
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [](const Text& t) { return t.text.rfind("R = ", 0) == 0; }));
+    }
+}

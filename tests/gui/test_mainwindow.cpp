@@ -20,10 +20,12 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "analysis/beam.h"
 #include "graphics/display_list.h"
 #include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
+#include "ui/TFReactions.h"
 #include "virmon_version.h"
 #include "window_driver.h"
 
@@ -347,6 +349,59 @@ class MainWindowTest : public QObject, private WindowDriver {
         click("BDeleteAllProlet");
         QVERIFY(window->picture().items.size() <= 1);
         QVERIFY(pane->toPlainText().isEmpty());
+    }
+
+    void reactionsWindowListsTheSupportsAndFollowsTheRebuilds() {
+        addSpans({"6", num("4.5")});
+        find<QRadioButton>("RGRight1")->click(); // "Заделка"
+        chooseSpan(0);
+        type("LEValqF", num("1.5"));
+        click("bAdd");
+        QVERIFY(window->findChild<TFReactions*>() == nullptr); // made on first use
+        click("BReactions");
+        auto* reactions = window->findChild<TFReactions*>();
+        QVERIFY(reactions && reactions->isVisible());
+        QCOMPARE(reactions->windowTitle(), QStringLiteral("Опорные реакции"));
+        const auto* memo = reactions->findChild<QPlainTextEdit*>("MemoReactions");
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard); // copyable
+        const QStringList lines = reactions->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(num("Опора 1: x = 0.00 м, R = ")));
+        QVERIFY(lines[1].startsWith(num("Опора 2: x = 6.00 м, R = ")));
+        QVERIFY(lines[2].startsWith(num("Опора 3: x = 10.50 м, R = ")));
+        QVERIFY(lines[2].contains(QStringLiteral(", M = ")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(" т*м")));
+
+        // An edit that leaves a mechanism: the window says why there are no reactions.
+        find<QRadioButton>("RGLeft2")->click();  // "Консоль"
+        find<QRadioButton>("RGRight2")->click(); // "Консоль"
+        QVERIFY(!window->beam().computed());
+        QCOMPARE(reactions->text().toStdString(), virmon::analysis::stateMessage(window->beam()));
+        find<QRadioButton>("RGRight1")->click(); // an overhang on the left: supports at 6 m on
+        QVERIFY(reactions->text().startsWith(num("Опора 1: x = 6.00 м")));
+    }
+
+    void aRowLeftOutSaysWhyInItsTooltip() {
+        addSpans({"6"});
+        addPointLoad(0, "2", "3");
+        addPointLoad(0, "1", "7");
+        auto* table = find<QTableWidget>("LVLoad");
+        const QString beyond =
+            QStringLiteral("Сила на правой опоре или за концом участка: X не меньше длины "
+                           "участка %1 м.")
+                .arg(num("6.00"));
+        QCOMPARE(row(1)[5], QStringLiteral("не учтена"));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(table->item(1, c)->toolTip(), beyond);
+            QVERIFY(table->item(0, c)->toolTip().isEmpty());
+        }
+        // Lengthened to 8 m the span takes the force, and the row has nothing to explain.
+        selectSpan(0);
+        type("LEAddProlet", "8");
+        click("BEditProlet");
+        QCOMPARE(row(1)[5], QStringLiteral("Участок 1"));
+        QVERIFY(table->item(1, 5)->toolTip().isEmpty());
     }
 
     void tabsSetTheirWindowSizes() {
