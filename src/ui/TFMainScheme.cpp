@@ -211,8 +211,8 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     buildFileButtons(group); // a row of their own under the file buttons
     // A taller tab gives its height to the load table; what stands below the table moves.
     schemeTaller_ = {{group, group->geometry()}, {lvLoad_, lvLoad_->geometry()}};
-    for (const char* name : {"iInfo", "lInfo", "BSave", "BLoad", "BReactions", "bFile", "bUndo",
-                             "bRedo"}) {
+    for (const char* name :
+         {"iInfo", "lInfo", "BSave", "BLoad", "BReactions", "bFile", "bUndo", "bRedo"}) {
         auto* below = group->findChild<QWidget*>(QString::fromLatin1(name));
         schemeMovingDown_.push_back({below, below->geometry()});
     }
