@@ -45,20 +45,23 @@ virmon::scheme::SchemeDocument bigScheme(char sep) {
     return doc;
 }
 
+// The large scheme loaded, load row 100 selected, span 26 chosen and a force at 1 m in the
+// load editor: ready to replace the row.
+void prepareReplace(TFMain& window) {
+    window.show();
+    window.loadScheme(bigScheme(window.decimalSeparator()));
+    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
+    window.findChild<QComboBox*>(QStringLiteral("CBProlet"))->setCurrentIndex(25);
+    window.findChild<QTableWidget*>(QStringLiteral("LVLoad"))->selectRow(100);
+    window.findChild<QLineEdit*>(QStringLiteral("LEXF"))->setText(QStringLiteral("1"));
+}
+
 void BM_EditCycle(benchmark::State& state) {
     SilentDialogs dialogs;
     TFMain window(dialogs);
-    window.show();
-    window.loadScheme(bigScheme(window.decimalSeparator()));
-    auto* table = window.findChild<QTableWidget*>(QStringLiteral("LVLoad"));
+    prepareReplace(window);
     auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
     auto* value = window.findChild<QLineEdit*>(QStringLiteral("LEValF"));
-    auto* start = window.findChild<QLineEdit*>(QStringLiteral("LEXF"));
-    window.findChild<QRadioButton*>(QStringLiteral("RBF"))->setChecked(true);
-    auto* chooser = window.findChild<QComboBox*>(QStringLiteral("CBProlet"));
-    chooser->setCurrentIndex(25);
-    table->selectRow(100);
-    start->setText(QStringLiteral("1"));
     int i = 0;
     for (auto _ : state) {
         // Replace the selected load with a force of another value, then paint the picture.
@@ -70,6 +73,28 @@ void BM_EditCycle(benchmark::State& state) {
     state.counters["picture items"] = static_cast<double>(window.picture().items.size());
 }
 BENCHMARK(BM_EditCycle)->Unit(benchmark::kMillisecond);
+
+// One step back or forward through the history on the same scheme, with a load row and a
+// span selected: the scheme tab shown again and the picture painted.
+void BM_UndoStep(benchmark::State& state) {
+    SilentDialogs dialogs;
+    TFMain window(dialogs);
+    prepareReplace(window);
+    window.findChild<QLineEdit*>(QStringLiteral("LEValF"))->setText(QStringLiteral("5"));
+    window.bEditClick();
+    auto* image = window.findChild<QWidget*>(QStringLiteral("Image3"));
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            window.undoEdit();
+        else
+            window.redoEdit();
+        back = !back;
+        benchmark::DoNotOptimize(image->grab());
+    }
+    state.counters["loads"] = static_cast<double>(window.scheme().loads.size());
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 
 void BM_WindowStartUp(benchmark::State& state) {
     SilentDialogs dialogs;

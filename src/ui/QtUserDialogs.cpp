@@ -1,5 +1,6 @@
 #include "ui/QtUserDialogs.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -42,6 +43,26 @@ bool QtUserDialogs::question(QWidget* parent, const QString& caption, const QStr
            QMessageBox::Yes;
 }
 
+UserDialogs::SaveChoice QtUserDialogs::askSaveChanges(QWidget* parent, const QString& caption,
+                                                      const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    // The answers read the same whether or not Qt's translation is installed.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveChoice::Save;
+    case QMessageBox::No:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const QString& filter) {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -49,11 +70,11 @@ std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const QStrin
     return runFileDialog(dialog);
 }
 
-std::optional<QString> QtUserDialogs::saveFileName(QWidget* parent, const QString& defaultName,
+std::optional<QString> QtUserDialogs::saveFileName(QWidget* parent, const QString& preset,
                                                    const QString& filter) {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(defaultName);
+    dialog.selectFile(preset);
     return runFileDialog(dialog);
 }
 

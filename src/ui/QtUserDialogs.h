@@ -13,8 +13,10 @@ class QtUserDialogs : public UserDialogs {
     void message(QWidget* parent, const QString& caption, const QString& text,
                  Icon icon = Icon::None) override;
     bool question(QWidget* parent, const QString& caption, const QString& text) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& caption,
+                              const QString& text) override;
     std::optional<QString> openFileName(QWidget* parent, const QString& filter) override;
-    std::optional<QString> saveFileName(QWidget* parent, const QString& defaultName,
+    std::optional<QString> saveFileName(QWidget* parent, const QString& preset,
                                         const QString& filter) override;
     std::optional<QString> askText(QWidget* parent, const QString& caption,
                                    const QString& label) override;

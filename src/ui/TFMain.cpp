@@ -3,6 +3,7 @@
 #include "ui/TFMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -75,8 +77,8 @@ QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, QRect
 
 TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       dialogs_(dialogs), sep_(virmon::text::systemDecimalSeparator()) {
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(QString::fromUtf8(kTitle));
@@ -84,7 +86,8 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     keyFilter_ = new NumericKeyFilter(
-        [this](QObject* sender, QKeyEvent* key) { return LEAddProletKeyPress(sender, key); }, this);
+        [this](QObject* sender, QKeyEvent* key) { return LEAddProletKeyPress(sender, key); },
+        [this](QLineEdit* edit, QClipboard::Mode mode) { pasteNumber(edit, mode); }, this);
 
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl2"));
@@ -96,11 +99,27 @@ TFMain::TFMain(UserDialogs& dialogs, QWidget* parent)
         fillWithTab<SteelTab>(addTab(pageControl_, "TabSheet4", QStringLiteral("Металл")), *this);
     timber_ =
         fillWithTab<TimberTab>(addTab(pageControl_, "TabSheet5", QStringLiteral("Дерево")), *this);
+    for (int i = 1; i <= 3; ++i)
+        watchMaterialPage(pageControl_->widget(i));
+    for (std::size_t i = 0; i < tabSizes_.size(); ++i)
+        tabSizes_[i] = clientSizeForTab(static_cast<int>(i));
+    pageControl_->widget(0)->installEventFilter(this); // lays out the scheme tab
+    steel_->installEventFilter(this);                  // grows the steel summary
+    if (auto* pane = steel_->findChild<QWidget*>(QStringLiteral("RichEdit3")))
+        steelSummaryBase_ = pane->geometry();
     buildAboutPage(addTab(pageControl_, "TabSheet1", QStringLiteral("О программе")));
     connect(pageControl_, &QTabWidget::currentChanged, this, &TFMain::PageControl2Change);
     pageControl_->setCurrentIndex(0);
     PageControl2Change(0);
     rebuildPicture();
+    setAcceptDrops(true); // a scheme file dropped on the window opens
+    // The read-only panes take no drops either, so a file dropped on one reaches the window.
+    for (auto* pane : findChildren<QTextEdit*>())
+        if (pane->isReadOnly()) {
+            pane->setAcceptDrops(false);
+            pane->viewport()->setAcceptDrops(false);
+        }
+    updateFileStatus();
 }
 
 TFMain::~TFMain() = default;
@@ -115,11 +134,47 @@ QSize TFMain::pageControlSizeForTab(int index) {
     return {s.pageWidth, s.pageHeight};
 }
 
+// The size table is each tab's smallest size and the size it starts at; a size the user
+// gives a tab by hand is the one it comes back with.
 void TFMain::PageControl2Change(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kTabSizes))) return;
-    // Resizing a top-level window keeps its top-left corner where it is.
-    setFixedSize(clientSizeForTab(index));
-    pageControl_->resize(pageControlSizeForTab(index));
+    applyingTabSize_ = true;
+    setMinimumSize(clientSizeForTab(index));
+    // Resizing a top-level window keeps its top-left corner where it is; a maximised
+    // window stays as it is.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(tabSizes_[static_cast<std::size_t>(index)]);
+    fitPageControl();
+    applyingTabSize_ = false;
+}
+
+// The page control fills the window with the margins of the size table.
+void TFMain::fitPageControl() {
+    const int index = pageControl_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(std::size(kTabSizes))) return;
+    pageControl_->resize(size() - (clientSizeForTab(index) - pageControlSizeForTab(index)));
+}
+
+void TFMain::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitPageControl();
+    const int index = pageControl_->currentIndex();
+    if (!applyingTabSize_ && index >= 0 && index < static_cast<int>(std::size(kTabSizes)) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        tabSizes_[static_cast<std::size_t>(index)] = size();
+}
+
+// The steel tab places its controls at fixed points; its summary takes the room it grows by.
+void TFMain::growSteelSummary(QSize growth) {
+    auto* pane = steel_->findChild<QWidget*>(QStringLiteral("RichEdit3"));
+    if (!pane) return;
+    pane->resize(steelSummaryBase_.size() + growth);
+}
+
+// How much larger than its base size the page control stands on a tab.
+QSize TFMain::growthOnTab(int index) const {
+    const QSize grown = pageControl_->size() - pageControlSizeForTab(index);
+    return {std::max(0, grown.width()), std::max(0, grown.height())};
 }
 
 void TFMain::buildAboutPage(QWidget* page) {
@@ -179,6 +234,19 @@ void TFMain::buildAboutPage(QWidget* page) {
 }
 
 bool TFMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == lvLoad_ && key->key() == Qt::Key_Delete && selectedLoad() >= 0) {
+            bDeleteClick();
+            return true;
+        }
+        if (auto* page = qobject_cast<QWidget*>(watched); page && materialPages_.contains(page))
+            return materialPageKey(page, key);
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == pageControl_->widget(0)) layoutSchemeTab(growthOnTab(0));
+        if (watched == steel_) growSteelSummary(growthOnTab(2));
+    }
     if (watched == lvLoad_ && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) ShowSelectedLoad(); // LVLoadKeyUp
@@ -198,6 +266,11 @@ void TFMain::Label31Click() {
 }
 
 void TFMain::closeEvent(QCloseEvent* event) {
+    if (!confirmSetAside()) {
+        event->ignore();
+        return;
+    }
+    saveWindowSettings();
     QWidget::closeEvent(event);
     QCoreApplication::quit(); // FormClose: the main window's end is the program's end
 }
@@ -230,12 +303,16 @@ void TFMain::clearReady(Material material) {
 }
 
 void TFMain::installNumericFilter(QWidget* input) {
-    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
-        // The typing happens in the combo box's own edit; it answers to the combo's name.
-        combo->lineEdit()->installEventFilter(keyFilter_);
-        return;
-    }
+    // A text dragged in would pass by the filter: numeric inputs take no drops (a scheme
+    // file dropped on one goes on to the window).
+    input->setAcceptDrops(false);
     input->installEventFilter(keyFilter_);
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->lineEdit()) {
+        // The combo box receives the keys and hands them to its edit by a direct call; the
+        // edit itself gets the mouse: the context menu and the middle button.
+        combo->lineEdit()->setAcceptDrops(false);
+        combo->lineEdit()->installEventFilter(keyFilter_);
+    }
 }
 
 QImage TFMain::schemePicture() const {

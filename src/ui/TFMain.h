@@ -1,20 +1,31 @@
 #pragma once
 // The main window: five tabs, the scheme tab with its editing commands and picture, and
 // the shared state the material tabs reach through MainContext.
+#include <QClipboard>
+#include <QKeySequence>
+#include <QMap>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "analysis/model.h"
 #include "design/report.h"
 #include "graphics/display_list.h"
 #include "scheme/document.h"
 #include "scheme/editing.h"
+#include "scheme/history.h"
 #include "ui/MainContext.h"
 #include "virmon_version.h"
 
+class QAction;
 class QButtonGroup;
+class QMenu;
+class QSettings;
 class QComboBox;
 class QGroupBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -68,9 +79,32 @@ class TFMain : public QWidget, public MainContext {
     void ShowSelectedLoad();
     // The key handler of every numeric input; true when the key is consumed or discarded.
     bool LEAddProletKeyPress(QObject* sender, QKeyEvent* key);
+    // Pastes into a numeric input: a number written with either separator goes in with the
+    // locale's; anything that would leave no number in the input is refused with a message.
+    void pasteNumber(QLineEdit* edit, QClipboard::Mode mode);
 
-    // Replaces the whole scheme (as the file loader does) and rebuilds.
+    // Replaces the whole scheme (as the file loader does) and rebuilds; one step to undo.
     void loadScheme(const virmon::scheme::SchemeDocument& doc);
+
+    // ---- files and history ----
+    // Where the recent files, the window's place and size and its last tab are kept
+    // between runs; the window takes the settings object. Without one nothing is kept and
+    // the window starts as the size table says. True when a place was restored.
+    bool useSettings(QSettings* settings);
+    // Opens a scheme file (the command line, a recent file, a file dropped on the window),
+    // asking first about unsaved changes; false when it is not opened.
+    bool openSchemeFile(const QString& path);
+    // The file the scheme was last loaded from or saved to; empty for none.
+    const QString& currentFile() const { return file_; }
+    // True when the scheme differs from its file (or, without one, from an empty scheme).
+    bool isModified() const;
+    // The last files opened or saved, the latest first.
+    const QStringList& recentFiles() const { return recent_; }
+    // The scheme file named on the command line (a path or a file URL), absolute; empty
+    // for none.
+    static QString startFileArgument(const QStringList& arguments);
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     const virmon::graphics::DisplayList& picture() const;
     float ScaleX() const { return scaleX_; }
@@ -99,9 +133,18 @@ class TFMain : public QWidget, public MainContext {
     void BReactionsClick();
     void PageControl2Change(int index);
     void Label31Click();
+    void undoEdit();
+    void redoEdit();
+    // A new empty scheme without a file.
+    void newScheme();
+    // Saves to the current file without asking where; without one, as BSave does.
+    bool saveScheme();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -124,6 +167,35 @@ class TFMain : public QWidget, public MainContext {
     void rebuildPicture();
     void showSchemeNotice();
     void redrawAndRebuild();
+    // A window that grows: each tab's size, the page control filling the window, the
+    // picture and the panes taking the room.
+    void fitPageControl();
+    QSize growthOnTab(int index) const;
+    void layoutSchemeTab(QSize growth);
+    void growSteelSummary(QSize growth);
+    bool restoreWindowSettings();
+    void saveWindowSettings();
+
+    // The keyboard: Enter on the material tabs, Delete in the load table.
+    void watchMaterialPage(QWidget* page);
+    bool materialPageKey(QWidget* page, QKeyEvent* key);
+    QString inputCaption(QWidget* input) const;
+
+    // Files and history.
+    void buildFileButtons(QWidget* parent);
+    QAction* addCommand(const QString& text, const QList<QKeySequence>& keys);
+    virmon::scheme::SchemeState currentState() const;
+    void showState(const virmon::scheme::SchemeState& state);
+    void recordEdit(virmon::scheme::SchemeState before);
+    bool confirmSetAside();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool loadFile(const QString& path);
+    void rememberRecent(const QString& path);
+    void forgetRecent(const QString& path);
+    void fillRecentMenu();
+    void updateFileStatus();
+
     int selectedSpan() const;
     int selectedLoad() const;
     virmon::scheme::LoadEditor loadEditor() const;
@@ -140,6 +212,26 @@ class TFMain : public QWidget, public MainContext {
     TFOgranichBeton* limits_ = nullptr;
     TFReactions* reactions_ = nullptr; // made on first use
     NumericKeyFilter* keyFilter_ = nullptr;
+    virmon::scheme::EditHistory history_;
+    QString file_;
+    QMap<QString, virmon::scheme::SchemeDocument> onDisk_; // each file as last read or written
+    QStringList recent_;
+    QSettings* settings_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QList<QWidget*> materialPages_;
+    std::array<QSize, 5> tabSizes_{};
+    bool applyingTabSize_ = false;
+    // Widgets of the scheme tab that move down or grow as the tab grows taller, with their
+    // places at the base size.
+    struct Placed {
+        QWidget* widget;
+        QRect base;
+    };
+    std::vector<Placed> schemeTaller_, schemeMovingDown_;
+    Placed picturePanel_{};
+    QRect steelSummaryBase_;
 
     QTabWidget* pageControl_ = nullptr;
     QLineEdit* leAddProlet_ = nullptr;

@@ -11,7 +11,6 @@
 #include <QTableWidget>
 
 #include "analysis/beam.h"
-#include "scheme/file.h"
 #include "ui/TFMain.h"
 #include "ui/UserDialogs.h"
 
@@ -19,9 +18,6 @@ namespace scheme = virmon::scheme;
 using scheme::LoadKind;
 
 namespace {
-
-const QString kSchemeFilter = QStringLiteral("Текстовые файлы (*.txt)");
-const QString kSchemeDefaultName = QStringLiteral("Вирмон.txt");
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -228,10 +224,12 @@ void TFMain::ShowSelectedLoad() {
 }
 
 void TFMain::loadScheme(const scheme::SchemeDocument& doc) {
+    auto before = currentState();
     doc_ = doc;
     showDocument(-1, -1);
     FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 // ---- applying a command ----
@@ -251,10 +249,12 @@ void TFMain::apply(const scheme::EditOutcome& outcome, bool spanCommand) {
     }
     const auto* edited = std::get_if<scheme::Edited>(&outcome);
     if (!edited) return;
+    auto before = currentState();
     doc_ = edited->doc;
     showDocument(edited->spanSelection, edited->loadSelection);
     if (spanCommand) FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 scheme::LoadEditor TFMain::loadEditor() const {
@@ -291,12 +291,14 @@ void TFMain::BDeleteProletClick() {
 
 void TFMain::BDeleteAllProletClick() {
     const auto edited = scheme::clearSpans(doc_, selectedLoad());
+    auto before = currentState();
     doc_ = edited.doc;
     showDocument(-1, edited.loadSelection);
     cbProlet_->clear();
     redrawAndRebuild();
     // The blank redraw leaves the panes alone, so the command empties them itself.
     clearVisiblePanes();
+    recordEdit(std::move(before));
 }
 
 void TFMain::LBProletClick() {
@@ -305,10 +307,12 @@ void TFMain::LBProletClick() {
 }
 
 void TFMain::RGLeftClick() {
+    auto before = currentState();
     doc_.left = rgLeft_->checkedId() < 0 ? doc_.left : rgLeft_->checkedId();
     doc_.right = rgRight_->checkedId() < 0 ? doc_.right : rgRight_->checkedId();
     FillSpanChooser();
     redrawAndRebuild();
+    recordEdit(std::move(before));
 }
 
 void TFMain::Button2Click() {
@@ -345,49 +349,42 @@ void TFMain::RBFClick() {
     setLoadKind(LoadKind::Point);
 }
 
-void TFMain::BSaveClick() {
-    const auto path = dialogs_.saveFileName(this, kSchemeDefaultName, kSchemeFilter);
-    if (!path) return;
-    if (const auto error = scheme::saveSchemeFile(path->toStdString(), doc_))
-        dialogs_.message(this, QString::fromUtf8(kTitle), qs(*error));
-}
-
-void TFMain::BLoadClick() {
-    const auto path = dialogs_.openFileName(this, kSchemeFilter);
-    if (!path) return;
-    auto loaded = scheme::loadSchemeFile(path->toStdString(), sep_);
-    if (auto* error = std::get_if<std::string>(&loaded)) {
-        // The file is read and checked whole before anything changes: the scheme on
-        // screen stays as it was.
-        dialogs_.message(this, QString::fromUtf8(kTitle), qs(*error));
-        return;
-    }
-    loadScheme(std::get<scheme::SchemeDocument>(loaded));
-}
-
 // ---- the shared numeric key filter ----
 
 bool TFMain::LEAddProletKeyPress(QObject* sender, QKeyEvent* key) {
-    auto* edit = qobject_cast<QLineEdit*>(sender);
-    QString name = sender->objectName();
-    if (auto* combo = qobject_cast<QComboBox*>(sender->parent());
-        combo && edit && combo->lineEdit() == edit)
-        name = combo->objectName();
+    // An editable combo box takes the keys itself and hands them on to its edit; the keys
+    // may also come to the edit directly. Either way the combo box's name counts.
+    auto* combo = qobject_cast<QComboBox*>(sender);
+    if (!combo)
+        if (auto* parent = qobject_cast<QComboBox*>(sender->parent());
+            parent && parent->lineEdit() == sender)
+            combo = parent;
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(sender);
+    const QString name = combo ? combo->objectName() : sender->objectName();
     const int code = key->key();
     if (code == Qt::Key_Return || code == Qt::Key_Enter) {
-        if (name == QLatin1String("LEAddProlet")) {
+        static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
+                                               "LESq",    "LEValF", "LEXF"};
+        if (name == QLatin1String("LEAddProlet"))
             BAddProletClick();
-        } else {
-            static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
-                                                   "LESq",    "LEValF", "LEXF"};
-            if (loadInputs.contains(name)) Button2Click();
-        }
+        else if (loadInputs.contains(name))
+            Button2Click();
+        else
+            return false; // on to the tab: on a material tab it runs "Расчет"
+        return true;
+    }
+    if (key->matches(QKeySequence::Paste)) {
+        if (edit) pasteNumber(edit, QClipboard::Clipboard);
         return true;
     }
     if (code == Qt::Key_Backspace) return false;
     const QString text = key->text();
-    // Keys that type nothing (arrows, Home, Delete, Tab) keep their usual meaning.
-    if (text.isEmpty() || code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
+    // Keys that type nothing or a control character keep their usual meaning: arrows,
+    // Home, Delete, Tab, Escape; so do the editing shortcuts with Ctrl (Ctrl+A, Ctrl+C,
+    // Ctrl+X, Ctrl+Z), which a text field never types.
+    if (text.isEmpty() || !text[0].isPrint() || code == Qt::Key_Tab || code == Qt::Key_Backtab ||
+        (key->modifiers() & Qt::ControlModifier))
+        return false;
     if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))
         return false;
     if (text == QLatin1String(",") || text == QLatin1String(".")) {

@@ -113,7 +113,7 @@ QWidget* TFMain::buildLoadPanel(QWidget* parent, const char* name, int kindIndex
 QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
     auto* group = new QGroupBox(QStringLiteral(" Нагрузки "), page);
     group->setObjectName(QStringLiteral("GroupBox2"));
-    group->setGeometry(4, 160, 324, 352);
+    group->setGeometry(4, 160, 324, 356);
 
     cbProlet_ = new QComboBox(group);
     cbProlet_->setObjectName(QStringLiteral("CBProlet"));
@@ -158,7 +158,7 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
 
     lvLoad_ = new QTableWidget(0, 6, group);
     lvLoad_->setObjectName(QStringLiteral("LVLoad"));
-    lvLoad_->setGeometry(8, 160, 308, 136);
+    lvLoad_->setGeometry(8, 160, 308, 114);
     lvLoad_->setHorizontalHeaderLabels({QStringLiteral("Пр"), QStringLiteral("Тип"),
                                         QStringLiteral("Знач."), QStringLiteral("Х"),
                                         QStringLiteral("S"), QStringLiteral("Примечание")});
@@ -188,26 +188,34 @@ QGroupBox* TFMain::buildLoadGroup(QWidget* page) {
 
     iInfo_ = new QLabel(group);
     iInfo_->setObjectName(QStringLiteral("iInfo"));
-    iInfo_->setGeometry(8, 300, 16, 16);
+    iInfo_->setGeometry(8, 278, 16, 16);
     iInfo_->setPixmap(
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
     lInfo_ = new QLabel(QString::fromUtf8(kLoadsLeftOutNotice), group);
     lInfo_->setObjectName(QStringLiteral("lInfo"));
-    lInfo_->setGeometry(28, 300, 288, 16);
+    lInfo_->setGeometry(28, 278, 288, 16);
     iInfo_->hide();
     lInfo_->hide();
 
-    auto* save = button(group, "BSave", QStringLiteral("Сохранить"), {8, 320, 100, 24});
+    auto* save = button(group, "BSave", QStringLiteral("Сохранить"), {8, 298, 100, 24});
     save->setToolTip(QStringLiteral("Сохранить расчетную схему в текстовый файл"));
-    auto* load = button(group, "BLoad", QStringLiteral("Загрузить"), {112, 320, 100, 24});
+    auto* load = button(group, "BLoad", QStringLiteral("Загрузить"), {112, 298, 100, 24});
     load->setToolTip(QStringLiteral("Загрузить расчетную схему из текстового файла"));
     connect(save, &QPushButton::clicked, this, &TFMain::BSaveClick);
     connect(load, &QPushButton::clicked, this, &TFMain::BLoadClick);
     // The reactions are drawn beside the supports; as text they open in a window of their
     // own, which keeps the tab as it is.
-    auto* reactions = button(group, "BReactions", QStringLiteral("Реакции"), {216, 320, 100, 24});
+    auto* reactions = button(group, "BReactions", QStringLiteral("Реакции"), {216, 298, 100, 24});
     reactions->setToolTip(QStringLiteral("Опорные реакции текстом, для копирования"));
     connect(reactions, &QPushButton::clicked, this, &TFMain::BReactionsClick);
+    buildFileButtons(group); // a row of their own under the file buttons
+    // A taller tab gives its height to the load table; what stands below the table moves.
+    schemeTaller_ = {{group, group->geometry()}, {lvLoad_, lvLoad_->geometry()}};
+    for (const char* name :
+         {"iInfo", "lInfo", "BSave", "BLoad", "BReactions", "bFile", "bUndo", "bRedo"}) {
+        auto* below = group->findChild<QWidget*>(QString::fromLatin1(name));
+        schemeMovingDown_.push_back({below, below->geometry()});
+    }
     return group;
 }
 
@@ -221,6 +229,18 @@ void TFMain::buildSchemeTab(QWidget* page) {
     panel->setGeometry(332, 4, 627, 507);
     image3_ = new SchemeView(panel);
     image3_->move(2, 2);
+    picturePanel_ = {panel, panel->geometry()};
+}
+
+// The scheme tab grown by `growth` over its base size: the picture takes all of it, the
+// load table the height.
+void TFMain::layoutSchemeTab(QSize growth) {
+    picturePanel_.widget->resize(picturePanel_.base.size() + growth);
+    image3_->resize(picturePanel_.widget->size() - QSize(4, 4));
+    for (const auto& [widget, base] : schemeTaller_)
+        widget->resize(base.width(), base.height() + growth.height());
+    for (const auto& [widget, base] : schemeMovingDown_)
+        widget->move(base.x(), base.y() + growth.height());
 }
 
 void TFMain::setLoadKind(LoadKind kind) {

@@ -82,9 +82,12 @@ bool TFSy::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QString typed = key->text();
+    // The editing shortcuts with Ctrl (select all, copy, cut, paste, undo) type nothing
+    // either; a pasted text is judged by "OK" as a typed one is.
     if (typed.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
         key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Return ||
-        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+        key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape ||
+        (key->modifiers() & Qt::ControlModifier))
         return false;
     if (typed.size() == 1) {
         const QChar c = typed[0];

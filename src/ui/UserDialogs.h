@@ -9,6 +9,8 @@ class QWidget;
 class UserDialogs {
   public:
     enum class Icon { None, Information, Warning, Critical };
+    // The answers to the question about unsaved changes: Да, Нет, Отмена.
+    enum class SaveChoice { Save, Discard, Cancel };
     virtual ~UserDialogs() = default;
 
     // A message box with one OK button.
@@ -18,8 +20,15 @@ class UserDialogs {
     virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
     // File dialogs; std::nullopt when cancelled.
     virtual std::optional<QString> openFileName(QWidget* parent, const QString& filter) = 0;
-    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& defaultName,
+    // `preset` is the file name to offer, alone or in the folder to start in.
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& preset,
                                                 const QString& filter) = 0;
+    // Whether to save the changes before the scheme is set aside, with the buttons Да, Нет
+    // and Отмена. A box that is not answered keeps the scheme: Cancel.
+    virtual SaveChoice askSaveChanges(QWidget* /*parent*/, const QString& /*caption*/,
+                                      const QString& /*text*/) {
+        return SaveChoice::Cancel;
+    }
     // A short text typed into a modal dialog (the static-moment dialog); nullopt if cancelled.
     virtual std::optional<QString> askText(QWidget* parent, const QString& caption,
                                            const QString& label) = 0;

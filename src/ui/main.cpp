@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QSettings>
 
 #include "ui/Application.h"
 #include "ui/QtUserDialogs.h"
@@ -18,13 +19,19 @@ int main(int argc, char** argv) {
     QtUserDialogs dialogs;
     auto* FMain = new TFMain(dialogs);
     FMain->setAttribute(Qt::WA_DeleteOnClose);
+    // ~/.config/virmon/virmon.conf: the recent files, the window's place, sizes and tab.
+    const bool placed =
+        FMain->useSettings(new QSettings(QStringLiteral("virmon"), QStringLiteral("virmon")));
     auto* FSy = new TFSy(FMain);
     FSy->setDecimalSeparator(FMain->decimalSeparator());
     dialogs.setStaticMomentDialog(FSy);
     auto* FOgranichBeton = new TFOgranichBeton(FMain);
     FMain->setLimitsDialog(FOgranichBeton);
 
-    centreOnScreen(*FMain);
+    if (!placed) centreOnScreen(*FMain); // the first start: in the middle of the screen
     FMain->show();
+    // `virmon FILE`, as the desktop's file manager starts it for a scheme file.
+    if (const QString file = TFMain::startFileArgument(QApplication::arguments()); !file.isEmpty())
+        FMain->openSchemeFile(file);
     return app.exec();
 }

@@ -283,6 +283,7 @@ class SoakDialogs : public UserDialogs {
     std::optional<QString> lastSave, lastOpen;
     std::optional<QString> lastAnswer; // typed into the static-moment dialog
     bool answerGood = false;           // the next open dialog picks a well-formed scheme
+    int saveQuestions = 0;             // "Сохранить изменения?" asked
 
     void message(QWidget*, const QString& caption, const QString& text, Icon) override {
         messages.push_back({caption, text});
@@ -306,6 +307,12 @@ class SoakDialogs : public UserDialogs {
         if (rng_.chance(5)) return files_.dir(); // a directory
         lastSave = QStringLiteral("%1/saved%2.txt").arg(files_.dir()).arg(rng_.below(8));
         return lastSave;
+    }
+    // Unsaved changes: save, go on without saving, or stay, as a user might.
+    SaveChoice askSaveChanges(QWidget*, const QString&, const QString&) override {
+        ++saveQuestions;
+        const int roll = rng_.below(100);
+        return roll < 30 ? SaveChoice::Save : roll < 80 ? SaveChoice::Discard : SaveChoice::Cancel;
     }
     std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
         lastAnswer.reset();

@@ -1,4 +1,5 @@
 // The "Металл" tab and the static-moment dialog, offscreen, with a stand-in main window.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
@@ -299,6 +300,14 @@ void SteelTabTest::staticMomentDialogFiltersKeysAndNeedsAValue() {
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
     QTest::keyClick(edit, '1');
+    // The editing shortcuts work as in any text field.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("12") + sep + QStringLiteral("5"));
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.value(), QStringLiteral("12") + sep + QStringLiteral("5"));

@@ -26,38 +26,10 @@
 #include "ui/TFMain.h"
 #include "ui/TFOgranichBeton.h"
 #include "ui/TFReactions.h"
-#include "ui/UserDialogs.h"
 #include "virmon_version.h"
+#include "window_driver.h"
 
 namespace {
-
-class RecordingDialogs : public UserDialogs {
-  public:
-    struct Message {
-        QString caption, text;
-        Icon icon;
-    };
-    std::vector<Message> messages;
-    std::optional<QString> openAnswer, saveAnswer;
-    QString saveDefaultName, filter;
-
-    void message(QWidget*, const QString& caption, const QString& text, Icon icon) override {
-        messages.push_back({caption, text, icon});
-    }
-    bool question(QWidget*, const QString&, const QString&) override { return true; }
-    std::optional<QString> openFileName(QWidget*, const QString& f) override {
-        filter = f;
-        return openAnswer;
-    }
-    std::optional<QString> saveFileName(QWidget*, const QString& name, const QString& f) override {
-        saveDefaultName = name;
-        filter = f;
-        return saveAnswer;
-    }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -69,34 +41,10 @@ class UrlRecorder : public QObject {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private WindowDriver {
     Q_OBJECT
 
   private:
-    RecordingDialogs dialogs;
-    std::unique_ptr<TFMain> window;
-
-    template <class T = QWidget> T* find(const char* name) {
-        auto* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no widget %s", name);
-        return w;
-    }
-    void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void type(const char* input, const QString& keys) {
-        auto* edit = find<QLineEdit>(input);
-        edit->clear();
-        QTest::keyClicks(edit, keys);
-    }
-    // A number typed with the point, written with the window's separator.
-    QString num(QString text) const {
-        return text.replace(QLatin1Char('.'), QLatin1Char(window->decimalSeparator()));
-    }
-    void addSpans(const QStringList& lengths) {
-        for (const auto& l : lengths) {
-            type("LEAddProlet", l);
-            click("BAddProlet");
-        }
-    }
     void chooseSpan(int index) { find<QComboBox>("CBProlet")->setCurrentIndex(index); }
     void addPointLoad(int span, const QString& value, const QString& x) {
         chooseSpan(span);
@@ -104,23 +52,6 @@ class MainWindowTest : public QObject {
         type("LEValF", value);
         type("LEXF", x);
         click("bAdd");
-    }
-    QStringList row(int r) {
-        auto* table = find<QTableWidget>("LVLoad");
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        return cells;
-    }
-    void selectLoadRow(int r) {
-        auto* table = find<QTableWidget>("LVLoad");
-        const QRect cell = table->visualRect(table->model()->index(r, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    }
-    void selectSpan(int r) {
-        auto* list = find<QListWidget>("LBProlet");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(r)).center());
     }
     // The red 3-pixel mark on the beam axis, as (from, to) pixel abscissae; (-1, -1) if none.
     std::pair<int, int> redSpanMark() const {
@@ -287,12 +218,18 @@ class MainWindowTest : public QObject {
             QTest::keyClick(find<QLineEdit>("LEXq"), Qt::Key_Backspace);
             QCOMPARE(find<QLineEdit>("LEXq")->text(), "1" + s + "5");
         }
-        // An editable combo box of another tab answers to its own name.
+        // An editable combo box of another tab answers to its own name. It receives the
+        // keys itself when it has the focus, and they pass the filter there.
         QComboBox combo(window.get());
         combo.setObjectName("cbB");
         combo.setEditable(true);
         window->installNumericFilter(&combo);
-        QTest::keyClicks(combo.lineEdit(), "x2.5.");
+        combo.show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        combo.setFocus();
+        QCOMPARE(QApplication::focusWidget(), &combo);
+        QTest::keyClicks(&combo, "x2.5.");
         QCOMPARE(combo.currentText(), "2" + QString(QLatin1Char(window->decimalSeparator())) + "5");
     }
 
@@ -482,11 +419,11 @@ class MainWindowTest : public QObject {
             QCOMPARE(tabs->tabText(i), captions[i]);
             QCOMPARE(tabs->widget(i)->objectName(), sheets[i]);
             QCOMPARE(window->size(), clients[i]);
-            QCOMPARE(window->minimumSize(), window->maximumSize());
+            QCOMPARE(window->minimumSize(), clients[i]); // no smaller, but it may grow
             QCOMPARE(tabs->size(), pages[i]);
             QCOMPARE(window->pos(), corner);
         }
-        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         QCOMPARE(window->windowTitle(), QStringLiteral("Вирмон 2.0.2"));
     }
 

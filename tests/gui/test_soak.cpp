@@ -15,10 +15,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
@@ -148,7 +150,7 @@ class SoakTest : public QObject {
         static const QStringList commands = {
             "BEditProlet", "BDeleteProlet", "BDeleteAllProlet", "bEdit",   "bDelete",
             "bClear",      "BLoad",         "RGLeft0",          "RGLeft1", "RGLeft2",
-            "RGRight0",    "RGRight1",      "RGRight2"};
+            "RGRight0",    "RGRight1",      "RGRight2",         "bUndo",   "bRedo"};
         static const QStringList calculations = {"CalculateBeton", "Button6", "Button1"};
         if (adds.contains(name)) return Kind::AddCommand;
         if (commands.contains(name)) return Kind::SchemeCommand;
@@ -218,10 +220,13 @@ class SoakTest : public QObject {
         QTest::keyClick(edit, rng_->chance(50) ? Qt::Key_Return : Qt::Key_Enter);
         static const QStringList loadInputs = {"LEValqF", "LEValq", "LEXq",
                                                "LESq",    "LEValF", "LEXF"};
-        const Kind kind = name == QLatin1String("LEAddProlet") || loadInputs.contains(name)
-                              ? Kind::AddCommand
-                              : Kind::Other;
-        return {QStringLiteral("Enter in %1").arg(name), kind};
+        if (name == QLatin1String("LEAddProlet") || loadInputs.contains(name))
+            return {QStringLiteral("Enter in %1").arg(name), Kind::AddCommand};
+        // On a material tab Enter runs its check (a combo box's edit hands it to the box).
+        if (QWidget* pane = paneOfCurrentTab();
+            pane && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            return {QStringLiteral("Enter in %1").arg(name), Kind::Calculate, pane};
+        return {QStringLiteral("Enter in %1").arg(name)};
     }
 
     Action pickItem(QComboBox* combo) {
@@ -236,7 +241,27 @@ class SoakTest : public QObject {
                     .arg(combo->itemText(index))};
     }
 
+    // A button with a menu: one of its commands, as a user would pick it from the menu.
+    Action pickFromMenu(QToolButton* button) {
+        QList<QAction*> commands;
+        for (QAction* action : button->menu()->actions()) {
+            if (QMenu* sub = action->menu())
+                commands << sub->actions();
+            else if (!action->isSeparator())
+                commands << action;
+        }
+        QAction* command = rng_->pick(commands);
+        const QString text = command->text();
+        const Kind kind = text.startsWith(QLatin1String("Сохранить")) ? Kind::Save
+                          : command->isEnabled()                      ? Kind::SchemeCommand
+                                                                      : Kind::Other;
+        command->trigger();
+        return {QStringLiteral("menu %1 «%2»").arg(nameOf(button), text), kind};
+    }
+
     Action clickButton(QAbstractButton* button) {
+        if (auto* tool = qobject_cast<QToolButton*>(button); tool && tool->menu())
+            return pickFromMenu(tool);
         const QString name = nameOf(button);
         Action action{QStringLiteral("click %1 «%2»").arg(name, button->text()),
                       kindOfButton(name)};
